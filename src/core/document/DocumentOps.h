@@ -1,0 +1,53 @@
+#pragma once
+// The document's life cycle: defaults, templates, open, save, the modified
+// test and the caption that names the document.
+
+#include <string>
+#include <string_view>
+
+#include "app/UserPrompt.h"
+#include "app/VersionList.h"
+#include "document/Document.h"
+
+namespace mv {
+
+std::string BandTextFromIndex(int index);
+int BandIndexFromText(std::string_view bandText);
+int ModelTypeFromCode(std::string_view modelCode);
+// Derives BandLowerLimit and BandUpperLimit from doc.BandText.
+void SetBandLimits(Document& doc);
+
+void TakeSnapshot(Document& doc);
+void RestoreSnapshot(Document& doc);
+
+// "0_LN-7373.dat" / "0_LN-7373_New.dat" for the document's band.
+std::string StartTemplateName(const Document& doc);
+std::string NewTemplateName(const Document& doc);
+
+// Reads record 1 of the template into the snapshot and restores it; on any
+// failure the live record is kept and taken as the saved state.
+void LoadTemplate(Document& doc, const std::string& path);
+
+// The new-document defaults of the band in doc.BandText (today as "YYYYMMDD"),
+// then the new-document template from initFolder (skipped when empty).
+void ResetDocument(Document& doc, const std::string& initFolder, const std::string& today);
+
+struct OpenContext {
+    const VersionManager& Versions;
+    ProgramSwitcher* Switcher;  // null on the command line
+    UserPrompt& Prompt;
+    int LanguageIndex;
+};
+
+// Opens the data file at path into the document. On success DocumentPath is path
+// and IsUntitled false; on failure the message was shown and the document and
+// DocumentPath are unchanged.
+bool OpenDataFile(Document& doc, const std::string& path, const OpenContext& ctx);
+
+// Writes the document to doc.DocumentPath (atomically: beside, then replace).
+bool SaveDataFile(Document& doc, UserPrompt& prompt, int languageIndex);
+
+bool IsDocumentModified(const Document& doc);
+std::string DocumentCaption(const Document& doc, int languageIndex);
+
+}  // namespace mv

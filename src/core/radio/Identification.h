@@ -1,0 +1,39 @@
+#pragma once
+// The radio's identification reply and the model, version and band checks.
+
+#include <string>
+#include <string_view>
+
+#include "app/UserPrompt.h"
+#include "app/VersionList.h"
+#include "document/Document.h"
+#include "radio/RadioImage.h"
+
+namespace mv {
+
+struct RadioIdentity {
+    std::string RadioModelCode;  // reply bytes 1..4
+    int RadioBandIndex = 0;      // reply byte 7
+};
+
+// Takes the identity from the 14-byte reply, sets doc.DataVersion from bytes 8..11
+// and copies the reply into the image at 7568..7581.
+void StoreIdentification(std::string_view reply, RadioIdentity& identity, Document& doc, RadioImage& image);
+
+struct IdentificationContext {
+    const Document& Doc;
+    const RadioIdentity& Identity;
+    int JobKind;  // 1 read, 2 write
+    const VersionManager& Versions;
+    ProgramSwitcher* Switcher;  // may be null (command line): the version question then does nothing more
+    UserPrompt& Prompt;
+    int LanguageIndex;
+};
+
+// True lets the transfer start; otherwise one message was shown.
+bool IdentificationCheck(const IdentificationContext& ctx);
+
+// CutText(code), except that "8273" is shown as "MV-8273".
+std::string DisplayModel(std::string_view code);
+
+}  // namespace mv
