@@ -36,10 +36,21 @@ IniSettingsStore::IniSettingsStore(QString settingsFile, QString placementFile)
 {
 }
 
-void IniSettingsStore::WriteKey(const std::string& key, const std::string& value)
+void IniSettingsStore::WriteCurrentLanguage(int languageIndex)
 {
     QSettings s(settingsFile_, QSettings::IniFormat);
-    s.setValue(QStringLiteral("language/") + Q(key), Q(value));
+    s.setValue(QStringLiteral("language/CurrentLanguage"), QString::number(languageIndex));
+    s.sync();
+}
+
+void IniSettingsStore::WritePortSettings(const AppSettings& settings)
+{
+    QSettings s(settingsFile_, QSettings::IniFormat);
+    QString port = Q(settings.PortName);
+    if (port.startsWith(QStringLiteral("COM"))) port = port.mid(3);
+    s.setValue(QStringLiteral("language/comPort"), port);
+    s.setValue(QStringLiteral("language/Handshaking"), QString::number(settings.HandshakeMode));
+    s.setValue(QStringLiteral("language/StopBit"), QString::number(settings.StopBits));
     s.sync();
 }
 

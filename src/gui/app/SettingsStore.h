@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "app/Settings.h"
+
 namespace mv::gui {
 
 // The main window's placement in twips, defaults as installed.
@@ -20,8 +22,10 @@ struct Placement {
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    // Writes one key of section "language"; a file that cannot be written is ignored.
-    virtual void WriteKey(const std::string& key, const std::string& value) = 0;
+    // "CurrentLanguage"; a file that cannot be written is ignored.
+    virtual void WriteCurrentLanguage(int languageIndex) = 0;
+    // "comPort", "Handshaking" and "StopBit".
+    virtual void WritePortSettings(const AppSettings& settings) = 0;
     virtual Placement ReadPlacement() = 0;
     virtual void WritePlacement(const Placement& placement) = 0;
 };
@@ -31,7 +35,8 @@ public:
 class IniSettingsStore : public SettingsStore {
 public:
     IniSettingsStore(QString settingsFile, QString placementFile);
-    void WriteKey(const std::string& key, const std::string& value) override;
+    void WriteCurrentLanguage(int languageIndex) override;
+    void WritePortSettings(const AppSettings& settings) override;
     Placement ReadPlacement() override;
     void WritePlacement(const Placement& placement) override;
 

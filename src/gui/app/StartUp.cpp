@@ -76,13 +76,14 @@ void ReadSettings(AppContext& ctx, int localeLanguage)
     ReadInt(file, "StopBit", s.StopBits);
     if (s.IsFirstRun) {
         s.IsFirstRun = false;
-        ctx.Store->WriteKey("IsFirstRun", "0");
+        QSettings(ctx.Paths.InstallationRoot + QStringLiteral("/language/mysetup.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("language/IsFirstRun"), QStringLiteral("0"));
     } else {
         int language = s.LanguageIndex;
         if (ReadInt(file, "CurrentLanguage", language) && (language == 1 || language == 2)) s.LanguageIndex = language;
     }
-    ctx.Store->WriteKey("comPort", Decimal(port));
-    ctx.Store->WriteKey("CurrentLanguage", Decimal(s.LanguageIndex));
+    ctx.Store->WritePortSettings(s);
+    ctx.Store->WriteCurrentLanguage(s.LanguageIndex);
     SetBandLimits(ctx.Doc);
 }
 

@@ -90,7 +90,7 @@ void FrmComSet::CommandOK_Click()
         ctx_.Settings.PortName.clear();
     } else {
         ctx_.Settings.PortName = U(combo_->currentText());
-        ctx_.Store->WriteKey("comPort", ctx_.Settings.PortName);
+        ctx_.Store->WritePortSettings(ctx_.Settings);
     }
     accept();
 }

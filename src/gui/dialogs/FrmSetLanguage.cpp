@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <charconv>
-
 #include "app/AppContext.h"
 #include "app/ButtonCaptions.h"
 #include "app/QtText.h"
@@ -84,9 +82,7 @@ void FrmSetLanguage::CommandOK_Click()
         ctx_.Settings.PreviousLanguageIndex = lang;
         ctx_.Settings.LanguageIndex = result;
     }
-    char digits[8];
-    const auto end = std::to_chars(digits, digits + sizeof digits, ctx_.Settings.LanguageIndex).ptr;
-    ctx_.Store->WriteKey("CurrentLanguage", std::string(digits, end));
+    ctx_.Store->WriteCurrentLanguage(ctx_.Settings.LanguageIndex);
     accept();
 }
 
