@@ -22,7 +22,8 @@ BandLimits BandLimitsFromText(std::string_view bandText);
 // BandLowerLimit/BandUpperLimit derived again from BandText. A band change
 // whose new-document template cannot be read leaves the new BandText with the
 // old band's limits; the grid calls this after such a change so that typed
-// frequencies are judged against the band the document names.
+// frequencies are judged against the band the document names. Harmless after
+// a band change whose template was read (the limits are the same then).
 void RefreshBandLimits(Document& doc);
 
 }  // namespace mv

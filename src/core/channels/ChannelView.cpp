@@ -29,6 +29,16 @@ std::string ChannelSwitchText(int fieldCode, int value, int languageIndex)
     return {};
 }
 
+std::vector<std::string> ChannelListItems(int fieldCode, int languageIndex)
+{
+    if (fieldCode == field::DecTone || fieldCode == field::EncTone)
+        return std::vector<std::string>(ToneList().begin(), ToneList().end());
+    if (fieldCode < field::Busy || fieldCode > field::Scan) return {};
+    return {ChannelSwitchText(fieldCode, 0, languageIndex), ChannelSwitchText(fieldCode, 1, languageIndex)};
+}
+
+std::vector<std::string> BandListItems() { return {Band0Text, Band1Text}; }
+
 std::array<std::string, ChannelColumnCount> ChannelRowTexts(const ChannelContext& ctx,
                                                             const ChannelRecord& record)
 {

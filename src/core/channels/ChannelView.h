@@ -22,6 +22,13 @@ std::array<std::string, ChannelColumnCount> ChannelRowTexts(const ChannelContext
 // The list item of switch field 3..9 for position value; empty outside 0/1.
 std::string ChannelSwitchText(int fieldCode, int value, int languageIndex);
 
+// The items of the list editor of field 3..11 (position 0 first); empty for
+// other field codes.
+std::vector<std::string> ChannelListItems(int fieldCode, int languageIndex);
+
+// The two band texts of the band list, band index 0 first.
+std::vector<std::string> BandListItems();
+
 // "Channel Information[Channel - 12]---C".
 std::string ChannelWindowTitle(int languageIndex, int titleChannel, int group);
 

@@ -18,36 +18,36 @@ std::string Tenths(int tenths)
     return FormatInteger(tenths / 10) + "." + FormatInteger(tenths % 10);
 }
 
-std::string NumberItem(const OptListSpec& spec, int n)
+std::string NumberItem(const OptListDef& def, int n)
 {
-    const int value = spec.First + n * spec.Step;
-    return spec.Decimals == 1 ? Tenths(value) : FormatInteger(value);
+    const int value = def.First + n * def.Step;
+    return def.Decimals == 1 ? Tenths(value) : FormatInteger(value);
 }
 
 }  // namespace
 
 std::vector<std::string> OptListItems(int list, int languageIndex)
 {
-    const OptListSpec* spec = FindOptList(list);
-    if (spec == nullptr) return {};
+    const OptListDef* def = FindOptList(list);
+    if (def == nullptr) return {};
     std::vector<std::string> items;
-    items.reserve(static_cast<std::size_t>(spec->ItemCount));
-    switch (spec->Items) {
+    items.reserve(static_cast<std::size_t>(def->ItemCount));
+    switch (def->Items) {
     case OptItems::Numbers:
-        for (int n = 0; n < spec->ItemCount; ++n) items.push_back(NumberItem(*spec, n));
+        for (int n = 0; n < def->ItemCount; ++n) items.push_back(NumberItem(*def, n));
         break;
     case OptItems::OffThenNumbers:
     case OptItems::OFFThenNumbers:
-        items.push_back(spec->Items == OptItems::OffThenNumbers ? texts::OptTotOff.In(languageIndex)
+        items.push_back(def->Items == OptItems::OffThenNumbers ? texts::OptTotOff.In(languageIndex)
                                                                 : texts::OffOnItems.In(1, languageIndex));
-        for (int n = 0; n + 1 < spec->ItemCount; ++n) items.push_back(NumberItem(*spec, n));
+        for (int n = 0; n + 1 < def->ItemCount; ++n) items.push_back(NumberItem(*def, n));
         break;
     case OptItems::OffOn:
         items.push_back(texts::OffOnItems.In(1, languageIndex));
         items.push_back(texts::OffOnItems.In(2, languageIndex));
         break;
     case OptItems::Words:
-        for (int n = 0; n < spec->ItemCount; ++n) items.push_back(spec->Words[n].In(languageIndex));
+        for (int n = 0; n < def->ItemCount; ++n) items.push_back(def->Words[n].In(languageIndex));
         break;
     }
     return items;
@@ -70,33 +70,33 @@ std::string ComboTextAt(const std::vector<std::string>& items, int index)
 
 int OptListIndexFromStored(int list, int stored)
 {
-    const OptListSpec* spec = FindOptList(list);
-    if (spec == nullptr) return -1;
+    const OptListDef* def = FindOptList(list);
+    if (def == nullptr) return -1;
     if (list == optlist::RogerBeepFreq && (stored < RogerBeepFreqMin || stored > RogerBeepFreqMax))
         return 0;
-    return stored - spec->Offset;
+    return stored - def->Offset;
 }
 
 int OptShownListIndex(int list, int stored)
 {
-    const OptListSpec* spec = FindOptList(list);
-    if (spec == nullptr) return -1;
+    const OptListDef* def = FindOptList(list);
+    if (def == nullptr) return -1;
     const int index = OptListIndexFromStored(list, stored);
-    return (index >= 0 && index < spec->ItemCount) ? index : 0;
+    return (index >= 0 && index < def->ItemCount) ? index : 0;
 }
 
 int OptStoredFromListIndex(int list, int index)
 {
-    const OptListSpec* spec = FindOptList(list);
-    if (spec == nullptr) return 0;
-    return index + spec->Offset;
+    const OptListDef* def = FindOptList(list);
+    if (def == nullptr) return 0;
+    return index + def->Offset;
 }
 
 int OptCheckShownValue(int box, int stored)
 {
-    const OptCheckSpec* spec = FindOptCheck(box);
-    if (spec == nullptr) return -1;
-    return (stored == 0 || stored == 1) ? stored : spec->DefaultShown;
+    const OptCheckDef* def = FindOptCheck(box);
+    if (def == nullptr) return -1;
+    return (stored == 0 || stored == 1) ? stored : def->DefaultShown;
 }
 
 }  // namespace mv

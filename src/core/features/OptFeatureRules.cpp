@@ -78,14 +78,14 @@ OptSaveResult ApplyOptFeat(const OptFeatureArray& values, int id, int value)
     result.ChannelOptionsEnabled = ChannelOptionsEnabledFor(values);
 
     OptFeatureArray& v = result.Values;
-    if (const OptListSpec* list = FindOptList(id)) {
+    if (const OptListDef* list = FindOptList(id)) {
         if (value < 0 || value >= list->ItemCount) return result;
         if (id == optlist::VoxTime && !result.VoxTimeEnabled) return result;
         Store(v, list->Element, OptStoredFromListIndex(id, value));
         // Choosing "ON" in one of Rx NC / NrBypass selects "OFF" in the other.
         if (id == optlist::RxNc && value == 1) Store(v, opt::NrBypass, 0);
         if (id == optlist::NrBypass && value == 1) Store(v, opt::RxNc, 0);
-    } else if (const OptCheckSpec* box = FindOptCheck(id - OptCheckIdBase)) {
+    } else if (const OptCheckDef* box = FindOptCheck(id - OptCheckIdBase)) {
         if (value != 0 && value != 1) return result;
         if (IsChannelOptionBox(box->Box) && !result.ChannelOptionsEnabled) return result;
         Store(v, box->Element, value);

@@ -8,7 +8,7 @@ namespace {
 
 using I = OptItems;
 
-constexpr std::array<OptListSpec, OptListCount> Lists{{
+constexpr std::array<OptListDef, OptListCount> Lists{{
     {opt::TotTime, 0, 21, I::OffThenNumbers, 30, 30},
     {opt::RogerBeepFreq, 30, 271, I::Numbers, 300, 10},
     {opt::RogerBeepTime, 0, 20, I::Numbers, 50, 50},
@@ -44,7 +44,7 @@ static_assert(texts::OptFreqStepItems.size() == 4 && texts::OptScanModeItems.siz
               texts::OptLcdInTxItems.size() == 4 && texts::OptClarifierItems.size() == 3 &&
               texts::OptPushModeItems.size() == 3 && texts::OptMicTypeItems.size() == 2);
 
-constexpr std::array<OptCheckSpec, 15> Checks{{
+constexpr std::array<OptCheckDef, 15> Checks{{
     {0, opt::LsbEnable, 1},
     {1, opt::UsbEnable, 1},
     {2, opt::FmEnable, 1},
@@ -75,16 +75,16 @@ static_assert(ElementsInRange());
 
 }  // namespace
 
-const std::array<OptListSpec, OptListCount>& OptLists() { return Lists; }
-const std::array<OptCheckSpec, 15>& OptChecks() { return Checks; }
+const std::array<OptListDef, OptListCount>& OptLists() { return Lists; }
+const std::array<OptCheckDef, 15>& OptChecks() { return Checks; }
 
-const OptListSpec* FindOptList(int list)
+const OptListDef* FindOptList(int list)
 {
     if (list < 0 || list >= OptListCount) return nullptr;
     return &Lists[static_cast<std::size_t>(list)];
 }
 
-const OptCheckSpec* FindOptCheck(int box)
+const OptCheckDef* FindOptCheck(int box)
 {
     for (const auto& c : Checks)
         if (c.Box == box) return &c;

@@ -100,7 +100,7 @@ enum class OptItems {
     Words,            // the worded items of the caption table
 };
 
-struct OptListSpec {
+struct OptListDef {
     int Element;     // element of OptFeatures
     int Offset;      // stored value = list index + Offset
     int ItemCount;
@@ -111,19 +111,19 @@ struct OptListSpec {
     const TextTable* Words = nullptr;
 };
 
-struct OptCheckSpec {
+struct OptCheckDef {
     int Box;          // Check1 index
     int Element;
     int DefaultShown; // shown when the stored value is neither 0 nor 1
 };
 
 // Lists 0..27 in list order.
-const std::array<OptListSpec, OptListCount>& OptLists();
+const std::array<OptListDef, OptListCount>& OptLists();
 // The check boxes in the order the window sets them: 0..6, 9, 11..17.
-const std::array<OptCheckSpec, 15>& OptChecks();
+const std::array<OptCheckDef, 15>& OptChecks();
 
-// The spec of list `list` or box `box`; null when there is none.
-const OptListSpec* FindOptList(int list);
-const OptCheckSpec* FindOptCheck(int box);
+// The definition of list `list` or box `box`; null when there is none.
+const OptListDef* FindOptList(int list);
+const OptCheckDef* FindOptCheck(int box);
 
 }  // namespace mv

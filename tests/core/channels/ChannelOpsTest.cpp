@@ -334,6 +334,14 @@ TEST(ChannelView, TitleLabelsAndEmergencyItems)
     EXPECT_EQ(EmergencyLabel(0, 1), "A Emergency Channel");
     EXPECT_EQ(EmergencyLabel(5, 2), "F 紧急信道");
 
+    EXPECT_EQ(ChannelListItems(field::Busy, 1), (std::vector<std::string>{"Disable", "Enable"}));
+    EXPECT_EQ(ChannelListItems(field::RogerBeep, 2), (std::vector<std::string>{"不使用", "使用"}));
+    EXPECT_EQ(ChannelListItems(field::Scan, 1), (std::vector<std::string>{"Del", "Add"}));
+    EXPECT_EQ(ChannelListItems(field::EncTone, 2).size(), 144u);
+    EXPECT_EQ(ChannelListItems(field::EncTone, 2)[0], "Off");
+    EXPECT_TRUE(ChannelListItems(field::RxFreq, 1).empty());
+    EXPECT_EQ(BandListItems(), (std::vector<std::string>{"28.000000 - 29.700000 MHz", "24.715000 - 30.105000 MHz"}));
+
     Document doc;
     doc.Record.ChannelCount[4] = 0;
     for (int ch : {9, 3, 12}) ASSERT_TRUE(AddChannelRec(doc, ch, 4, "28.1"));
