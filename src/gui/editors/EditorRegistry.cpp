@@ -1,5 +1,7 @@
 #include "editors/EditorRegistry.h"
 
+#include <QRegularExpression>
+
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "editors/EditorPlaceholder.h"
@@ -13,6 +15,7 @@ namespace {
 QString PlainCaption(std::string_view menuItem, int languageIndex)
 {
     QString text = Q(texts::MenuCaptionOf(menuItem), languageIndex);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
     text.remove(QLatin1Char('&'));
     return text;
 }

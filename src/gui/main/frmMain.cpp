@@ -19,6 +19,7 @@
 #include "app/Twips.h"
 #include "main/Background.h"
 #include "main/RadioCommands.h"
+#include "main/ToolbarIcons.h"
 #include "main/TreePane.h"
 #include "text/SharedTexts.h"
 
@@ -37,6 +38,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowIcon(DrawIcon(IconKind::Radio, 32));
 
     timerReNew_.setObjectName(QStringLiteral("TimerReNew"));
     timerReNew_.setInterval(TimerReNewInterval);
@@ -115,12 +117,14 @@ void frmMain::UpdateClock()
 
 void frmMain::ShowPortPanel()
 {
-    // "COM" / "通信口" followed by the port's number; a port known only by its
-    // device name shows that name.
+    // "COM" / "通信口" followed by the port's number; a port known by its device
+    // name shows that name after the prefix and a space.
     const QString prefix = Q(texts::CapComPrefix, ctx_.Lang());
-    QString port = Q(ctx_.Settings.PortName);
-    if (port.startsWith(QStringLiteral("COM"))) port = port.mid(3);
-    panels_[2]->setText(prefix + port);
+    const QString port = Q(ctx_.Settings.PortName);
+    if (port.startsWith(QStringLiteral("COM")))
+        panels_[2]->setText(prefix + port.mid(3));
+    else
+        panels_[2]->setText(prefix + QLatin1Char(' ') + port);
 }
 
 void frmMain::Load()

@@ -1,0 +1,141 @@
+// mv8273-tour: shows the program's windows one after another for screenshots.
+//
+// For each scene it prints "SCENE <name>" on its standard output once the
+// windows are drawn, then waits for a line on its standard input before it
+// goes on, so a script can take the picture in between (scripts/screenshots.sh).
+// It works on a temporary copy of the settings and never on the user's files.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/AppContext.h"
+#include "app/QtText.h"
+#include "app/FileDialogs.h"
+#include "app/MessageBoxPrompt.h"
+#include "app/SettingsStore.h"
+#include "dialogs/FrmAbout2.h"
+#include "dialogs/FrmComSet.h"
+#include "dialogs/FrmEMG.h"
+#include "dialogs/FrmPrintList.h"
+#include "dialogs/FrmProgress.h"
+#include "dialogs/FrmSetLanguage.h"
+#include "dialogs/frmAbout.h"
+#include "document/DocumentOps.h"
+#include "main/frmMain.h"
+
+namespace {
+
+using namespace mv::gui;
+
+// Lets the windows draw, then hands over to the script until it answers.
+void Scene(const char* name)
+{
+    QEventLoop loop;
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    loop.exec();
+    std::printf("SCENE %s\n", name);
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+template <class Dialog>
+void ShowOver(Dialog& dialog, QWidget& main, const char* name)
+{
+    dialog.adjustSize();
+    const QRect g = main.geometry();
+    dialog.move(g.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    dialog.show();
+    Scene(name);
+    dialog.hide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("language"));
+
+    AppContext ctx;
+    // The program folder (templates, pictures) is the first argument.
+    ctx.Paths.ProgramDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
+    ctx.Paths.InstallationRoot = root.path();
+    MessageBoxPrompt prompt(ctx.Settings.LanguageIndex);
+    QtFileDialogs dialogs;
+    IniSettingsStore store(root.filePath(QStringLiteral("language/mysetup.ini")),
+                           root.filePath(QStringLiteral("placement.ini")));
+    ctx.Prompt = &prompt;
+    ctx.Dialogs = &dialogs;
+    ctx.Store = &store;
+    ctx.ListPorts = [] { return QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")}; };
+    ctx.Settings.PortName = "/dev/ttyUSB0";
+    ctx.Settings.SystemLanguage = 2;
+    ResetDocument(ctx.Doc, mv::gui::U(ctx.Paths.ProgramDir + QStringLiteral("/Init")), "20260101");
+
+    frmMain main(ctx);
+    main.Load();
+    main.setGeometry(40, 30, 1100, 720);
+    main.show();
+    main.OpenEditorWindow(NameOptFeatures);
+    Scene("main_en");
+
+    {
+        FrmComSet dialog(ctx, &main);
+        ShowOver(dialog, main, "comset_en");
+    }
+    {
+        FrmProgress progress(1, ctx.Lang(), nullptr, &main);
+        progress.SetProgressValue(42);
+        progress.SetPercentText(QStringLiteral("42%"));
+        ShowOver(progress, main, "progress_en");
+    }
+    {
+        FrmAbout2 about(&main);
+        ShowOver(about, main, "about_en");
+    }
+    {
+        FrmPrintList list(&main);
+        ShowOver(list, main, "printlist");
+    }
+    {
+        FrmSetLanguage dialog(ctx, &main);
+        ShowOver(dialog, main, "language_en");
+    }
+
+    ctx.Settings.LanguageIndex = 2;
+    main.OnActivated();
+    Scene("main_zh");
+    {
+        FrmComSet dialog(ctx, &main);
+        ShowOver(dialog, main, "comset_zh");
+    }
+    {
+        FrmProgress progress(2, ctx.Lang(), nullptr, &main);
+        progress.SetProgressValue(67);
+        progress.SetPercentText(QStringLiteral("67%"));
+        ShowOver(progress, main, "progress_zh");
+    }
+    {
+        frmAbout about(ctx, &main);
+        ShowOver(about, main, "about_zh");
+    }
+    {
+        FrmSetLanguage dialog(ctx, &main);
+        ShowOver(dialog, main, "language_zh");
+    }
+    {
+        FrmEMG info(ctx, &main);
+        ShowOver(info, main, "emg_zh");
+    }
+    main.hide();
+    return 0;
+}
