@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
+#include "app/QtText.h"
 #include "app/StartUp.h"
+#include "app/SystemPorts.h"
 #include "main/frmMain.h"
 
 namespace mv::gui {
@@ -13,14 +15,28 @@ Application::Application() : prompt_(ctx_.Settings.LanguageIndex)
     ctx_.Prompt = &prompt_;
     ctx_.Dialogs = &dialogs_;
     ctx_.Store = store_.get();
+    ctx_.ListPorts = [] { return SystemSerialPorts(); };
 }
 
 Application::~Application() = default;
 
-void Application::Start()
+void Application::Start(bool demo)
 {
+    QString demoPort;
+    QString demoError;
+    if (demo) {
+        demoPort = demo_.Start(ctx_.Paths.ProgramDir, demoError);
+        // The port search and the port dialog list the simulator's port too.
+        if (!demoPort.isEmpty()) qputenv(ExtraPortsVariable, demoPort.toLocal8Bit());
+    }
     main_ = StartUp(ctx_);
     prompt_.SetParentWindow(main_.get());
+    if (!demoPort.isEmpty()) {
+        ctx_.Settings.PortName = U(demoPort);
+        main_->ShowPortPanel();
+    } else if (demo) {
+        ctx_.Prompt->Tell(U(demoError), PromptIcon::Error);
+    }
 }
 
 }  // namespace mv::gui

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/AppContext.h"
+#include "app/DemoRadio.h"
 #include "app/FileDialogs.h"
 #include "app/MessageBoxPrompt.h"
 #include "app/SettingsStore.h"
@@ -18,8 +19,9 @@ public:
     Application();
     ~Application();
 
-    // StartUp; the main window is shown afterwards.
-    void Start();
+    // StartUp; the main window is shown afterwards. With demo, a simulated radio
+    // is started first and its port selected (for this run only).
+    void Start(bool demo);
     AppContext& Context() { return ctx_; }
     frmMain* MainWindow() const { return main_.get(); }
 
@@ -28,6 +30,7 @@ private:
     MessageBoxPrompt prompt_;
     QtFileDialogs dialogs_;
     std::unique_ptr<IniSettingsStore> store_;
+    DemoRadio demo_;
     std::unique_ptr<frmMain> main_;
 };
 
