@@ -17,7 +17,8 @@ struct RadioIdentity {
 };
 
 // Takes the identity from the 14-byte reply, sets doc.DataVersion from bytes 8..11
-// and copies the reply into the image at 7568..7581.
+// and copies the reply into the image at 7568..7581. Bytes past a shorter reply
+// read as 0x00; bytes past the 14th are ignored.
 void StoreIdentification(std::string_view reply, RadioIdentity& identity, Document& doc, RadioImage& image);
 
 struct IdentificationContext {
