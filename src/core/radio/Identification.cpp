@@ -20,7 +20,7 @@ bool IdentificationCheck(const IdentificationContext& ctx)
 {
     const Document& doc = ctx.Doc;
     const bool bandOk = ctx.JobKind != WriteJob || DocumentBandIndex(doc) == ctx.Identity.RadioBandIndex;
-    const bool modelOk = CutText(ctx.Identity.RadioModelCode) == CutText(doc.ModelCode);
+    const bool modelOk = IsSameModel(ctx.Identity.RadioModelCode, doc.ModelCode);
     const bool versionOk = ctx.Versions.IsCompatibleVersion(ProgramDataVersion, doc.DataVersion);
     if (bandOk && modelOk && versionOk) return true;
 
@@ -40,6 +40,11 @@ bool IdentificationCheck(const IdentificationContext& ctx)
         ctx.Prompt.Ask(texts::MsgWrongBand.In(ctx.LanguageIndex), PromptButtons::Ok, PromptIcon::None);
     }
     return false;
+}
+
+bool IsSameModel(std::string_view radioModelCode, std::string_view modelCode)
+{
+    return CutText(radioModelCode) == CutText(modelCode);
 }
 
 std::string DisplayModel(std::string_view code)

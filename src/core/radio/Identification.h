@@ -34,6 +34,10 @@ struct IdentificationContext {
 // True lets the transfer start; otherwise one message was shown.
 bool IdentificationCheck(const IdentificationContext& ctx);
 
+// The model test: both codes cut with CutText, then compared exactly. The port
+// search uses it alone to tell this radio from another one.
+bool IsSameModel(std::string_view radioModelCode, std::string_view modelCode);
+
 // CutText(code), except that "8273" is shown as "MV-8273".
 std::string DisplayModel(std::string_view code);
 

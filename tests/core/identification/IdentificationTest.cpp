@@ -200,6 +200,14 @@ TEST(IdentificationCheck, YesWithoutAHostToSwitchDoesNothingMore)
     EXPECT_EQ(f.Prompt.Messages.size(), 1u);
 }
 
+TEST(IsSameModel, CutsBothCodesAndComparesExactly)
+{
+    EXPECT_TRUE(IsSameModel("8273 ", "8273"));
+    EXPECT_TRUE(IsSameModel(std::string("8273\0", 5), "8273  "));
+    EXPECT_FALSE(IsSameModel(" 8273", "8273"));
+    EXPECT_FALSE(IsSameModel("kt41", "KT41"));
+}
+
 TEST(DisplayModel, OwnModelGetsItsFullName)
 {
     EXPECT_EQ(DisplayModel("8273"), "MV-8273");
