@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "channels/BandLimits.h"
 #include "radio/ChannelSlot.h"
 #include "radio/CodePage.h"
 #include "radio/CodecBytes.h"
@@ -88,15 +89,8 @@ void DecodeIdentification(const RadioImage& image, int identBandIndex, Document&
     doc.ModelCode = CutText(info.RadioModel.Str());
     if (doc.ModelCode.empty() || doc.ModelCode == PlaceholderModelCode) doc.ModelCode = OwnModelCode;
     // The radio's band becomes the document's; the limits follow from it.
-    if (band == 1) {
-        doc.BandText = Band1Text;
-        doc.BandLowerLimit = 24.715;
-        doc.BandUpperLimit = 30.105;
-    } else {
-        doc.BandText = Band0Text;
-        doc.BandLowerLimit = 28.0;
-        doc.BandUpperLimit = 29.7;
-    }
+    doc.BandText = band == 1 ? Band1Text : Band0Text;
+    RefreshBandLimits(doc);
 }
 
 void DecodeMessageLines(const RadioImage& image, DataFileRecord& r)

@@ -4,7 +4,7 @@
 
 namespace mv {
 
-void EncodeFeatureBlock(const std::array<std::int16_t, OptFeatureCount>& features, RadioImage& image)
+void EncodeFeatureBlock(const OptFeatureArray& features, RadioImage& image)
 {
     for (const feature::Position& p : feature::Table) {
         switch (p.Encoding) {
@@ -28,7 +28,7 @@ void EncodeFeatureBlock(const std::array<std::int16_t, OptFeatureCount>& feature
     }
 }
 
-void DecodeFeatureBlock(const RadioImage& image, std::array<std::int16_t, OptFeatureCount>& features)
+void DecodeFeatureBlock(const RadioImage& image, OptFeatureArray& features)
 {
     for (const feature::Position& p : feature::Table) {
         switch (p.Encoding) {

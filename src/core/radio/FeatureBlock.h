@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "document/DataFileRecord.h"
+#include "features/OptFeatureTable.h"
 #include "radio/MemoryMap.h"
 #include "radio/RadioImage.h"
 
@@ -55,50 +56,49 @@ constexpr int N = NoElement;
 // In address order. OptFeatures(19) (CommonOption) has no place in the image;
 // 7551 is not used.
 constexpr std::array<Position, 40> Table{{
-    Byte(7520, 0),    // TotTime
-    Pair(7521, 1),    // RogerBeepFreq
-    Byte(7523, 2),    // RogerBeepTime
-    Pair(7524, 3),    // CwSideTone
-    Byte(7526, 4),    // FreqStep
-    Byte(7527, 7),    // ScanResumeTime
-    Byte(7528, 8),    // LcdDisplayInTx
-    Byte(7529, 9),    // SwrProtectValue
-    Byte(7530, 11),   // BatteryProtectMax
-    Byte(7531, 10),   // BatteryProtectMin
-    Bits(7532, {12, 13, 14, 15, 16, 17, N, N}),  // Lsb, Usb, Fm, Am, Pa, Cw enable
-    Byte(7533, 18),   // SingleChangeData
-    Bits(7534, {N, 32, N, 33, 34, 35, 36, 37}),  // Busy, Echo, HiCut, Plus10kHz, NbAnl, RogerBeep
-    Byte(7535, 20),   // SingleChangeRxTx
-    Byte(7536, 5),    // LcdDisplay
-    Byte(7537, 6),    // ScanMode
-    Byte(7538, 21),   // FmSqCloseDelay
-    Byte(7539, 22),   // AmSqCloseDelay
-    Byte(7540, 23),   // CwSsbSqCloseDelay
-    Byte(7541, 24),   // EmergencyChannel(0)
-    Byte(7542, 25),   // EmergencyChannel(1)
-    Byte(7543, 26),   // EmergencyChannel(2)
-    Byte(7544, 27),   // EmergencyChannel(3)
-    Byte(7545, 28),   // EmergencyChannel(4)
-    Byte(7546, 29),   // EmergencyChannel(5)
-    Byte(7547, 38),   // SwrProtectEnable
-    Byte(7548, 39),   // DcProtectEnable
-    Pair(7549, 40),   // SingleTone
-    Byte(7552, 41),   // ClarifierMode
-    Byte(7553, 42),   // PushMode
-    Byte(7554, 30),   // MicGain
-    Byte(7555, 31),   // MonGain
-    Byte63(7556, 44), // BeepVolume
-    Byte63(7557, 43), // CwSideVolume
-    Byte(7558, 45),   // VoxLevel
-    Byte(7559, 46),   // VoxTime
-    Byte(7560, 47),   // TxGate
-    Byte(7561, 48),   // RxNc
-    Byte(7562, 49),   // NrBypass
-    Byte(7563, 50),   // MicType
+    Byte(7520, opt::TotTime),
+    Pair(7521, opt::RogerBeepFreq),
+    Byte(7523, opt::RogerBeepTime),
+    Pair(7524, opt::CwSideTone),
+    Byte(7526, opt::FreqStep),
+    Byte(7527, opt::ScanResumeTime),
+    Byte(7528, opt::LcdDisplayInTx),
+    Byte(7529, opt::SwrProtectValue),
+    Byte(7530, opt::BatteryProtectMax),
+    Byte(7531, opt::BatteryProtectMin),
+    Bits(7532, {opt::LsbEnable, opt::UsbEnable, opt::FmEnable, opt::AmEnable, opt::PaEnable, opt::CwEnable, N, N}),
+    Byte(7533, opt::SingleChangeData),
+    Bits(7534, {N, opt::Busy, N, opt::Echo, opt::HiCut, opt::Plus10kHz, opt::NbAnl, opt::RogerBeep}),
+    Byte(7535, opt::SingleChangeRxTx),
+    Byte(7536, opt::LcdDisplay),
+    Byte(7537, opt::ScanMode),
+    Byte(7538, opt::FmSqCloseDelay),
+    Byte(7539, opt::AmSqCloseDelay),
+    Byte(7540, opt::CwSsbSqCloseDelay),
+    Byte(7541, opt::EmergencyChannel + 0),
+    Byte(7542, opt::EmergencyChannel + 1),
+    Byte(7543, opt::EmergencyChannel + 2),
+    Byte(7544, opt::EmergencyChannel + 3),
+    Byte(7545, opt::EmergencyChannel + 4),
+    Byte(7546, opt::EmergencyChannel + 5),
+    Byte(7547, opt::SwrProtectEnable),
+    Byte(7548, opt::DcProtectEnable),
+    Pair(7549, opt::SingleTone),
+    Byte(7552, opt::ClarifierMode),
+    Byte(7553, opt::PushMode),
+    Byte(7554, opt::MicGain),
+    Byte(7555, opt::MonGain),
+    Byte63(7556, opt::BeepVolume),
+    Byte63(7557, opt::CwSideVolume),
+    Byte(7558, opt::VoxLevel),
+    Byte(7559, opt::VoxTime),
+    Byte(7560, opt::TxGate),
+    Byte(7561, opt::RxNc),
+    Byte(7562, opt::NrBypass),
+    Byte(7563, opt::MicType),
 }};
 
 constexpr int Byte63Limit = 63;
-constexpr int CommonOption = 19;  // kept in the document only
 
 constexpr std::size_t UnusedAddress = 7551;
 
@@ -124,8 +124,8 @@ static_assert(TableIsSound(), "feature positions must stay inside the block, in 
 }  // namespace feature
 
 // Writes every position from OptFeatures (values masked to their width).
-void EncodeFeatureBlock(const std::array<std::int16_t, OptFeatureCount>& features, RadioImage& image);
+void EncodeFeatureBlock(const OptFeatureArray& features, RadioImage& image);
 // Reads every position into OptFeatures; element 19 is left alone.
-void DecodeFeatureBlock(const RadioImage& image, std::array<std::int16_t, OptFeatureCount>& features);
+void DecodeFeatureBlock(const RadioImage& image, OptFeatureArray& features);
 
 }  // namespace mv
