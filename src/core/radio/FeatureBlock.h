@@ -52,7 +52,6 @@ constexpr Position Bits(std::size_t address, std::array<int, 8> bitElements)
     return {address, Kind::Bits, NoElement, bitElements};
 }
 
-constexpr int N = NoElement;
 // In address order. OptFeatures(19) (CommonOption) has no place in the image;
 // 7551 is not used.
 constexpr std::array<Position, 40> Table{{
@@ -66,9 +65,11 @@ constexpr std::array<Position, 40> Table{{
     Byte(7529, opt::SwrProtectValue),
     Byte(7530, opt::BatteryProtectMax),
     Byte(7531, opt::BatteryProtectMin),
-    Bits(7532, {opt::LsbEnable, opt::UsbEnable, opt::FmEnable, opt::AmEnable, opt::PaEnable, opt::CwEnable, N, N}),
+    Bits(7532, {opt::LsbEnable, opt::UsbEnable, opt::FmEnable, opt::AmEnable, opt::PaEnable, opt::CwEnable,
+                NoElement, NoElement}),
     Byte(7533, opt::SingleChangeData),
-    Bits(7534, {N, opt::Busy, N, opt::Echo, opt::HiCut, opt::Plus10kHz, opt::NbAnl, opt::RogerBeep}),
+    Bits(7534, {NoElement, opt::Busy, NoElement, opt::Echo, opt::HiCut, opt::Plus10kHz, opt::NbAnl,
+                opt::RogerBeep}),
     Byte(7535, opt::SingleChangeRxTx),
     Byte(7536, opt::LcdDisplay),
     Byte(7537, opt::ScanMode),
