@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "CodePageQt.h"
 #include "app/QtText.h"
 #include "app/StartUp.h"
 #include "app/SystemPorts.h"
@@ -16,6 +17,9 @@ Application::Application() : prompt_(ctx_.Settings.LanguageIndex)
     ctx_.Dialogs = &dialogs_;
     ctx_.Store = store_.get();
     ctx_.ListPorts = [] { return SystemSerialPorts(); };
+    codes_ = MakeCodePage(SystemCodePageName());
+    if (!codes_) codes_ = std::make_unique<Latin1CodePage>();
+    ctx_.Codes = codes_.get();
 }
 
 Application::~Application() = default;

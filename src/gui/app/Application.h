@@ -30,6 +30,7 @@ private:
     MessageBoxPrompt prompt_;
     QtFileDialogs dialogs_;
     std::unique_ptr<IniSettingsStore> store_;
+    std::unique_ptr<CodePage> codes_;
     DemoRadio demo_;
     std::unique_ptr<frmMain> main_;
 };
