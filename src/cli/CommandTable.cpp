@@ -1,0 +1,34 @@
+// The one table of commands. To add a command: write <Name>Command.cpp with a
+// Command subclass and a Make<Name>Command factory, declare the factory below
+// and add one row.
+
+#include "Command.h"
+
+namespace mv::cli {
+
+std::unique_ptr<Command> MakeNewCommand(const Environment& env);
+std::unique_ptr<Command> MakeShowCommand(const Environment& env);
+
+const std::vector<CommandEntry>& CommandTable()
+{
+    static const std::vector<CommandEntry> table = {
+        {"new", "new [--band 0|1] -o FILE.dat", "write a new document with its defaults",
+         "  --band 0   28.000000 - 29.700000 MHz (default)\n"
+         "  --band 1   24.715000 - 30.105000 MHz\n"
+         "  -o FILE    the data file to write (replaced if it exists)\n"
+         "The installation's new-document template of the band is included when there is one.\n",
+         &MakeNewCommand},
+        {"show", "show FILE.dat [--json]", "print a data file",
+         "Opens the file as File > Open does (version tag, compatibility and length checks)\n"
+         "and prints the document: channels by group A..F in display form.\n"
+         "  --json     one JSON object whose keys are the record's member names, in file order.\n"
+         "             Text members are given exactly as stored, all N characters with their\n"
+         "             padding; NUL is \\u0000 and every byte 0x80..0xFF is \\u00XX (its Latin-1\n"
+         "             value, not the code page's character). ChannelTable holds six arrays,\n"
+         "             records 1..ChannelCount of each group in record order.\n",
+         &MakeShowCommand},
+    };
+    return table;
+}
+
+}  // namespace mv::cli
