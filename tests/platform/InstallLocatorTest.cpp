@@ -63,3 +63,37 @@ TEST(InstallLocator, RunningProgram)
 
 }  // namespace
 }  // namespace mv
+
+#include "AppStartUp.h"
+#include "app/IniText.h"
+
+namespace mv {
+namespace {
+
+TEST(AppStartUp, FirstStartInTheSystemLayout)
+{
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "bin");
+    std::filesystem::create_directories(dir.Path() / "share" / "mv8273" / "language");
+    test::WriteBytes(dir.File("share/mv8273/Version.ini"), "[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V700V700\n");
+    test::WriteBytes(dir.File("share/mv8273/language/mysetup.ini"),
+                     "[language]\nIsFirstRun=1\nCurrentLanguage=1\ncomPort=1\nHandshaking=0\nStopBit=1\n");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.File("cfg")));
+    AppState state;
+    const platform::StartedApplication started = platform::StartApplicationIn(state, dir.File("bin"));
+    qunsetenv("XDG_CONFIG_HOME");
+    platform::RestoreDecimalSeparator(started.Separator);
+
+    EXPECT_TRUE(started.Paths.Installed);
+    IniText user;
+    ASSERT_TRUE(ReadIniFile(dir.File("cfg/mv8273/mysetup.ini"), user));
+    EXPECT_EQ(user.Value("language", "IsFirstRun"), "0");
+    // The shipped copy is never written.
+    EXPECT_NE(test::ReadBytes(dir.File("share/mv8273/language/mysetup.ini")).find("IsFirstRun=1"), std::string::npos);
+    EXPECT_TRUE(state.Versions.IsCompatibleVersion("V700", "V700"));
+    EXPECT_EQ(state.Doc.DocumentPath, "new.dat");
+    EXPECT_EQ(state.Doc.Record.FileVersion.Str(), "V700");
+}
+
+}  // namespace
+}  // namespace mv
