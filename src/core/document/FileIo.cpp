@@ -86,12 +86,15 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes)
 
     struct stat old {};
     const bool hadFile = ::stat(target.c_str(), &old) == 0;
+    // A file the user made read-only is not replaced behind their back.
+    if (hadFile && ::access(target.c_str(), W_OK) != 0) return false;
 
     static std::atomic<unsigned> counter{0};
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder / ("." + target.filename().string() + ".tmp" + FormatInteger(::getpid()) + "_" +
+        // Cut a long name so that the temporary name stays within the name limit.
+        temp = folder / ("." + target.filename().string().substr(0, 96) + ".tmp" + FormatInteger(::getpid()) + "_" +
                          FormatInteger(counter++));
         // 0666 before the umask, like any new file; the old file's bits are copied below.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

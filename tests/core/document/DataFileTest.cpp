@@ -222,3 +222,21 @@ TEST_F(DataFileTest, SaveThroughALinkKeepsTheLink)
 
 }  // namespace
 }  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST(WriteFileAtomically, LongestFileNameStillSaves)
+{
+    test::TempDir dir;
+    const std::string path = dir.File(std::string(251, 'n') + ".dat");
+    Document doc;
+    ResetDocument(doc, {}, "20240101");
+    doc.DocumentPath = path;
+    test::FakePrompt prompt;
+    EXPECT_TRUE(SaveDataFile(doc, prompt, 1));
+    EXPECT_EQ(std::filesystem::file_size(path), 18863u);
+}
+
+}  // namespace
+}  // namespace mv
