@@ -6,7 +6,9 @@
 // The date stamp is today, or the day of SOURCE_DATE_EPOCH when that is set
 // (reproducible builds).
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -14,7 +16,6 @@
 #include "document/DateStamp.h"
 #include "document/DocumentOps.h"
 #include "document/FileIo.h"
-#include "text/NumberText.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ std::string BuildDate()
 {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     if (epoch != nullptr) {
-        if (const auto seconds = mv::ParseLong(epoch)) return mv::DateStampOf(static_cast<std::time_t>(*seconds));
+        long long seconds = 0;
+        const char* end = epoch + std::strlen(epoch);
+        const auto result = std::from_chars(epoch, end, seconds);
+        if (result.ec == std::errc() && result.ptr == end) return mv::DateStampOf(static_cast<std::time_t>(seconds));
     }
     return mv::TodayStamp();
 }

@@ -15,10 +15,12 @@
 
 namespace mv::cli {
 
-// Exit codes of every command.
-constexpr int ExitOk = 0;
-constexpr int ExitFailed = 1;  // the operation was refused or failed; the message is on stderr
-constexpr int ExitUsage = 2;   // wrong arguments
+// Exit codes of every command (the same values as CodecCommandSupport.h's).
+namespace ExitStatus {
+inline constexpr int Ok = 0;
+inline constexpr int Failed = 1;  // refused or failed; the message is on stderr
+inline constexpr int Usage = 2;   // wrong arguments
+}  // namespace ExitStatus
 
 struct Environment {
     InstallPaths Paths;     // templates, version list, settings
@@ -39,12 +41,28 @@ struct CommandEntry {
     const char* Name;
     const char* Usage;    // one line: "new [--band 0|1] -o FILE.dat"
     const char* Summary;  // one line for the overview
-    const char* Help;     // further lines for "<command> --help" (may be empty)
+    // Further lines for "<command> --help" (may be empty); nullptr when the command
+    // answers --help itself.
+    const char* Help;
     std::unique_ptr<Command> (*Make)(const Environment& env);
 };
 
 // Every command, in the order the overview lists them.
 const std::vector<CommandEntry>& CommandTable();
+
+// A command written as a plain function run(args, out, err).
+using CommandFunction = int (*)(const Args& args, std::ostream& out, std::ostream& err);
+template <CommandFunction Run>
+std::unique_ptr<Command> MakeFunctionCommand(const Environment& /*env*/)
+{
+    struct FunctionCommand : Command {
+        int Execute(const Args& args, std::istream& /*in*/, std::ostream& out, std::ostream& err) override
+        {
+            return Run(args, out, err);
+        }
+    };
+    return std::make_unique<FunctionCommand>();
+}
 
 // The whole tool: args are the words after the program's name.
 int RunCli(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err);

@@ -1,8 +1,12 @@
 // The one table of commands. To add a command: write <Name>Command.cpp with a
 // Command subclass and a Make<Name>Command factory, declare the factory below
-// and add one row.
+// and add one row. A command written as a function run(args, out, err) is
+// registered through MakeFunctionCommand.
 
 #include "Command.h"
+#include "DecodeCommand.h"
+#include "DecodeInfoCommand.h"
+#include "EncodeCommand.h"
 
 namespace mv::cli {
 
@@ -27,6 +31,13 @@ const std::vector<CommandEntry>& CommandTable()
          "             value, not the code page's character). ChannelTable holds six arrays,\n"
          "             records 1..ChannelCount of each group in record order.\n",
          &MakeShowCommand},
+        {"encode", "encode FILE.dat -o IMAGE.bin [--ident HEX] [--codepage NAME]",
+         "the radio image a write job would send for a data file", nullptr, &MakeFunctionCommand<&RunEncode>},
+        {"decode", "decode IMAGE.bin -o FILE.dat [--codepage NAME]",
+         "the data file a read job would leave for a radio image", nullptr, &MakeFunctionCommand<&RunDecode>},
+        {"decode-info", "decode-info IMAGE.bin [--json] [--codepage NAME]",
+         "the radio's production and dealer information in a radio image", nullptr,
+         &MakeFunctionCommand<&RunDecodeInfo>},
     };
     return table;
 }

@@ -24,21 +24,21 @@ public:
                     : !parsed.Positionals.empty() ? "unexpected argument " + parsed.Positionals.front()
                                                   : std::string("the output file (-o FILE.dat) is missing"))
                 << "\nUsage: mv8273-cli new [--band 0|1] -o FILE.dat\n";
-            return ExitUsage;
+            return ExitStatus::Usage;
         }
         int band = 0;
         if (parsed.Has("--band")) {
             const std::string& b = parsed.Values.at("--band");
             if (b != "0" && b != "1") {
                 err << "mv8273-cli new: --band takes 0 or 1\n";
-                return ExitUsage;
+                return ExitStatus::Usage;
             }
             band = b == "1" ? 1 : 0;
         }
         const std::string& output = parsed.Values.at("-o");
         if (output.empty()) {
             err << "mv8273-cli new: the output file name is empty\n";
-            return ExitUsage;
+            return ExitStatus::Usage;
         }
 
         Document doc;
@@ -47,7 +47,7 @@ public:
         ResetDocument(doc, env_.Paths.InitFolder, env_.Today);
         doc.DocumentPath = output;
         StderrPrompt prompt(err);
-        return SaveDataFile(doc, prompt, env_.LanguageIndex) ? ExitOk : ExitFailed;
+        return SaveDataFile(doc, prompt, env_.LanguageIndex) ? ExitStatus::Ok : ExitStatus::Failed;
     }
 
 private:

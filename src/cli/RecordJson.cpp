@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "document/RecordLimits.h"
-#include "text/NumberText.h"
+#include "channels/NumberText.h"
 
 namespace mv::cli {
 

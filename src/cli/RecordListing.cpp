@@ -4,7 +4,7 @@
 
 #include "document/DocumentOps.h"
 #include "document/RecordLimits.h"
-#include "text/NumberText.h"
+#include "channels/NumberText.h"
 
 namespace mv::cli {
 
@@ -57,7 +57,7 @@ void Channels(const DataFileRecord& r, std::ostream& out)
 std::string FrequencyDisplay(std::string_view stored)
 {
     const std::string text = CutText(stored);
-    const auto hz = ParseLong(text);
+    const auto hz = ParseInteger(text);
     bool digits = !text.empty();
     for (const char c : text) digits = digits && c >= '0' && c <= '9';
     if (!digits || !hz) return Shown(text);

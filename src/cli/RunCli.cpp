@@ -53,38 +53,38 @@ int RunCli(const Args& args, const Environment& env, std::istream& in, std::ostr
 {
     if (args.empty()) {
         PrintOverview(err);
-        return ExitUsage;
+        return ExitStatus::Usage;
     }
     const std::string& first = args.front();
     if (first == "--help" || first == "-h") {
         PrintOverview(out);
-        return ExitOk;
+        return ExitStatus::Ok;
     }
     if (first == "--version") {
         out << ProgramName << ' ' << MV_VERSION_STRING << '\n';
-        return ExitOk;
+        return ExitStatus::Ok;
     }
     if (first == "help") {
         if (args.size() == 1) {
             PrintOverview(out);
-            return ExitOk;
+            return ExitStatus::Ok;
         }
         if (const CommandEntry* c = FindCommand(args[1])) {
             PrintCommandHelp(*c, out);
-            return ExitOk;
+            return ExitStatus::Ok;
         }
         err << ProgramName << ": unknown command '" << args[1] << "'\n";
-        return ExitUsage;
+        return ExitStatus::Usage;
     }
     const CommandEntry* command = FindCommand(first);
     if (command == nullptr) {
         err << ProgramName << ": unknown command '" << first << "' (see " << ProgramName << " --help)\n";
-        return ExitUsage;
+        return ExitStatus::Usage;
     }
     const Args rest(args.begin() + 1, args.end());
-    if (AsksForHelp(rest)) {
+    if (command->Help != nullptr && AsksForHelp(rest)) {
         PrintCommandHelp(*command, out);
-        return ExitOk;
+        return ExitStatus::Ok;
     }
     return command->Make(env)->Execute(rest, in, out, err);
 }

@@ -26,7 +26,7 @@ public:
                                           : std::string(parsed.Positionals.empty() ? "the data file is missing"
                                                                                    : "give one data file"))
                 << "\nUsage: mv8273-cli show FILE.dat [--json]\n";
-            return ExitUsage;
+            return ExitStatus::Usage;
         }
 
         VersionManager versions;
@@ -34,13 +34,13 @@ public:
         StderrPrompt prompt(err);
         Document doc;
         const OpenContext ctx{versions, nullptr, prompt, env_.LanguageIndex};
-        if (!OpenDataFile(doc, parsed.Positionals.front(), ctx)) return ExitFailed;
+        if (!OpenDataFile(doc, parsed.Positionals.front(), ctx)) return ExitStatus::Failed;
 
         if (parsed.Has("--json"))
             WriteRecordJson(doc.Record, out);
         else
             WriteRecordListing(doc, env_.LanguageIndex, out);
-        return out ? ExitOk : ExitFailed;
+        return out ? ExitStatus::Ok : ExitStatus::Failed;
     }
 
 private:

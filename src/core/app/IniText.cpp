@@ -1,7 +1,7 @@
 #include "app/IniText.h"
 
 #include "document/FileIo.h"
-#include "text/NumberText.h"
+#include "text/TrimText.h"
 
 namespace mv {
 
@@ -25,16 +25,16 @@ bool SameName(std::string_view a, std::string_view b)
 // "[name]" -> name; nullopt for any other line.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
-    line = TrimSpaces(line);
+    line = TrimBlanks(line);
     if (line.size() < 2 || line.front() != '[') return std::nullopt;
     const std::size_t close = line.find(']');
     if (close == std::string_view::npos) return std::nullopt;
-    return TrimSpaces(line.substr(1, close - 1));
+    return TrimBlanks(line.substr(1, close - 1));
 }
 
 bool IsComment(std::string_view line)
 {
-    line = TrimSpaces(line);
+    line = TrimBlanks(line);
     return !line.empty() && (line.front() == ';' || line.front() == '#');
 }
 
@@ -44,10 +44,10 @@ std::optional<std::string_view> KeyName(std::string_view line)
     if (IsComment(line)) return std::nullopt;
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    return TrimSpaces(line.substr(0, eq));
+    return TrimBlanks(line.substr(0, eq));
 }
 
-bool IsBlank(std::string_view line) { return TrimSpaces(line).empty(); }
+bool IsBlank(std::string_view line) { return TrimBlanks(line).empty(); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ std::optional<std::string> IniText::Value(std::string_view section, std::string_
     const Location loc = Find(section, key);
     if (loc.keyLine < 0) return std::nullopt;
     const std::string& line = lines_[static_cast<std::size_t>(loc.keyLine)];
-    std::string_view value = TrimSpaces(std::string_view(line).substr(line.find('=') + 1));
+    std::string_view value = TrimBlanks(std::string_view(line).substr(line.find('=') + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     return std::string(value);
 }

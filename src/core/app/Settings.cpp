@@ -1,19 +1,21 @@
 #include "app/Settings.h"
 
 #include "app/IniText.h"
-#include "text/NumberText.h"
+#include "channels/NumberText.h"
+#include "text/TrimText.h"
 
 namespace mv {
 
 namespace {
 
 constexpr const char* DefaultPort = "COM1";
+constexpr int MaxPortNumber = 32767;  // the key is read as a 16-bit Integer
 
 std::optional<int> IntegerIn(const IniText& ini, const char* key, int lo, int hi)
 {
     const auto text = ini.Value(SettingsSection, key);
     if (!text) return std::nullopt;
-    const auto value = ParseInteger16(*text);
+    const auto value = ParseInteger(*text);
     if (!value || *value < lo || *value > hi) return std::nullopt;
     return *value;
 }
@@ -29,10 +31,11 @@ std::string AsciiLower(std::string_view text)
 // "True"/"False" in any case, or a number (non-zero is true).
 std::optional<bool> ParseBoolean(std::string_view text)
 {
-    const std::string lower = AsciiLower(TrimSpaces(text));
+    const std::string lower = AsciiLower(TrimBlanks(text));
     if (lower == "true") return true;
     if (lower == "false") return false;
-    if (const auto n = ParseDecimal(lower)) return *n != 0.0;
+    if (const auto n = ParseInteger(lower)) return *n != 0;
+    if (const auto x = ParseNumericText(lower)) return *x != 0.0;
     return std::nullopt;
 }
 
@@ -58,16 +61,16 @@ int LanguageFromLocaleName(std::string_view localeName)
 
 std::string PortNameFromSetting(std::string_view value)
 {
-    value = TrimSpaces(value);
+    value = TrimBlanks(value);
     if (IsAllDigits(value)) {
-        const auto n = ParseInteger16(value);
-        if (n && *n >= 1) return "COM" + FormatInteger(*n);
+        const auto n = ParseInteger(value);
+        if (n && *n >= 1 && *n <= MaxPortNumber) return "COM" + FormatInteger(*n);
         return DefaultPort;
     }
     if (!value.empty() && value.front() == '/') return std::string(value);
     if (value.size() > 3 && value.substr(0, 3) == "COM" && IsAllDigits(value.substr(3))) {
-        const auto n = ParseInteger16(value.substr(3));
-        if (n && *n >= 1) return "COM" + FormatInteger(*n);
+        const auto n = ParseInteger(value.substr(3));
+        if (n && *n >= 1 && *n <= MaxPortNumber) return "COM" + FormatInteger(*n);
     }
     return DefaultPort;
 }
@@ -75,7 +78,7 @@ std::string PortNameFromSetting(std::string_view value)
 std::string PortSettingFromName(std::string_view portName)
 {
     if (portName.size() > 3 && portName.substr(0, 3) == "COM" && IsAllDigits(portName.substr(3))) {
-        if (const auto n = ParseInteger16(portName.substr(3))) return FormatInteger(*n);
+        if (const auto n = ParseInteger(portName.substr(3))) return FormatInteger(*n);
     }
     return std::string(portName);
 }

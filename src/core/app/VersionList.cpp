@@ -4,7 +4,8 @@
 
 #include "app/IniText.h"
 #include "document/Document.h"
-#include "text/NumberText.h"
+#include "channels/NumberText.h"
+#include "text/TrimText.h"
 #include "text/SharedTexts.h"
 
 namespace mv {
@@ -12,6 +13,7 @@ namespace mv {
 namespace {
 
 constexpr std::size_t VersionTextLength = 4;
+constexpr int MaxListCount = 32767;
 
 // Values are trimmed of spaces and cut before the first NUL.
 std::string ListValue(const IniText& ini, const char* section, const std::string& key)
@@ -19,13 +21,14 @@ std::string ListValue(const IniText& ini, const char* section, const std::string
     std::string value = ini.Value(section, key).value_or(std::string());
     const std::size_t nul = value.find('\0');
     if (nul != std::string::npos) value.resize(nul);
-    return std::string(TrimSpaces(value));
+    return std::string(TrimBlanks(value));
 }
 
 int ListCount(const IniText& ini, const char* key)
 {
-    const auto n = ParseInteger16(ListValue(ini, "Version", key));
-    return n && *n > 0 ? *n : 0;
+    // A count is an Integer: anything else, or below 1, means no entries.
+    const auto n = ParseInteger(ListValue(ini, "Version", key));
+    return n && *n > 0 && *n <= MaxListCount ? *n : 0;
 }
 
 // A folder name that stays inside the installation root.

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "text/NumberText.h"
+#include "channels/NumberText.h"
 
 namespace mv {
 
 std::optional<int> ParsePlacementValue(std::string_view text)
 {
-    if (const auto v = ParseLong(text)) return static_cast<int>(*v);
-    return std::nullopt;
+    return ParseInteger(text);
 }
 
 std::string FormatPlacementValue(int twips) { return FormatInteger(twips); }

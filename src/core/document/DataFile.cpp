@@ -6,7 +6,7 @@
 #include "document/DocumentOps.h"
 #include "document/FileIo.h"
 #include "document/RecordLimits.h"
-#include "text/NumberText.h"
+#include "channels/NumberText.h"
 #include "text/SharedTexts.h"
 
 namespace mv {
@@ -19,7 +19,7 @@ constexpr std::size_t TagLength = 4;
 // anything from the first NUL are dropped.
 bool IsVersionTag(const std::string& tag)
 {
-    return tag.size() == TagLength && tag.front() == 'V' && IsDecimalNumber(std::string_view(tag).substr(1));
+    return tag.size() == TagLength && tag.front() == 'V' && IsNumericText(std::string_view(tag).substr(1));
 }
 
 }  // namespace

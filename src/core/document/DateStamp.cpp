@@ -1,6 +1,6 @@
 #include "document/DateStamp.h"
 
-#include "text/NumberText.h"
+#include "channels/NumberText.h"
 
 namespace mv {
 

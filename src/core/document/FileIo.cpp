@@ -13,7 +13,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "text/NumberText.h"
+#include "channels/NumberText.h"
 
 namespace mv {
 

@@ -6,7 +6,7 @@
 #include "document/DocumentOps.h"
 #include "document/FileIo.h"
 #include "document/RecordLimits.h"
-#include "text/NumberText.h"
+#include "channels/NumberText.h"
 
 namespace mv {
 

@@ -40,7 +40,7 @@ TEST(BandText, SetBandLimits)
         {"no dash here", 100.0, 500.0},
         {"abc - 29.7 MHz", 100.0, 29.7},
         {"28 - xyz MHz", 28.0, 500.0},
-        {"28 - 29.5", 28.0, 29.5},  // no " MHz": the rest of the text
+        {"28 - 29.5", 28.0, 500.0},  // no " MHz": no upper limit text
         {" - ", 100.0, 500.0},
     };
     for (const auto& c : cases) {

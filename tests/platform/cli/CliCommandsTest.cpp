@@ -232,6 +232,11 @@ TEST_F(CliTest, HelpVersionAndUnknownCommands)
     EXPECT_NE(showHelp.out.find("Latin-1"), std::string::npos);
     EXPECT_EQ(Run({"help", "new"}).out.rfind("Usage: mv8273-cli new", 0), 0u);
 
+    // Commands that answer --help themselves get the word passed through.
+    const Result decodeHelp = Run({"decode", "--help"});
+    EXPECT_EQ(decodeHelp.code, 0);
+    EXPECT_EQ(decodeHelp.out.rfind("usage: decode IMAGE.bin", 0), 0u) << decodeHelp.out;
+
     EXPECT_EQ(Run({}).code, 2);
     EXPECT_EQ(Run({"frobnicate"}).code, 2);
     EXPECT_EQ(Run({"show"}).code, 2);
