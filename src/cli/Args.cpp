@@ -11,7 +11,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& s)
 }
 }  // namespace
 
-ParsedArgs ParseArgs(const std::vector<std::string>& args, const OptionSpec& spec)
+ParsedArgs ParseArgs(const std::vector<std::string>& args, const OptionNames& names)
 {
     ParsedArgs parsed;
     bool optionsEnded = false;
@@ -34,9 +34,9 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const OptionSpec& spe
             inlineValue = word.substr(eq + 1);
             hasInline = true;
         }
-        if (Contains(spec.FlagOptions, name) && !hasInline) {
+        if (Contains(names.FlagOptions, name) && !hasInline) {
             parsed.Flags.insert(name);
-        } else if (Contains(spec.ValueOptions, name)) {
+        } else if (Contains(names.ValueOptions, name)) {
             if (parsed.Values.count(name) != 0) {
                 parsed.Error = "option " + name + " given twice";
                 return parsed;

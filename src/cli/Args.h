@@ -10,7 +10,7 @@
 namespace mv::cli {
 
 struct ParsedArgs {
-    std::map<std::string, std::string> Values;  // option name (as spelled in the spec) -> value
+    std::map<std::string, std::string> Values;  // option name as given in OptionNames -> value
     std::set<std::string> Flags;
     std::vector<std::string> Positionals;
     std::string Error;  // empty when the words were understood
@@ -18,11 +18,11 @@ struct ParsedArgs {
     bool Has(const std::string& name) const { return Values.count(name) != 0 || Flags.count(name) != 0; }
 };
 
-struct OptionSpec {
+struct OptionNames {
     std::vector<std::string> ValueOptions;  // e.g. {"--band", "-o"}
     std::vector<std::string> FlagOptions;   // e.g. {"--json"}
 };
 
-ParsedArgs ParseArgs(const std::vector<std::string>& args, const OptionSpec& spec);
+ParsedArgs ParseArgs(const std::vector<std::string>& args, const OptionNames& names);
 
 }  // namespace mv::cli
