@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "InstallLocator.h"
 #include "app/AppContext.h"
 #include "app/FileDialogs.h"
 #include "app/SettingsStore.h"
@@ -109,16 +110,18 @@ protected:
         QDir(root.path()).mkpath(QStringLiteral("language"));
         WriteSettingsFile(QStringLiteral("[language]\nIsFirstRun=0\nCurrentLanguage=1\ncomPort=1\n"
                                          "Handshaking=0\nStopBit=1\n"));
-        store = std::make_unique<IniSettingsStore>(SettingsFile(), root.filePath(QStringLiteral("placement.ini")));
-        ctx.Paths.ProgramDir = QStringLiteral(MV_BIN_DIR);
-        ctx.Paths.InstallationRoot = root.path();
+        ctx.Paths = platform::DiscoverInstallPathsFor(MV_BIN_DIR);
+        ctx.Paths.SettingsFile = SettingsFile().toStdString();
+        store = std::make_unique<IniSettingsStore>(ctx.Paths.SettingsFile, root.filePath(QStringLiteral("placement.ini")));
         ctx.Prompt = &prompt;
         ctx.Dialogs = &dialogs;
         ctx.Store = store.get();
         ctx.Settings.LanguageIndex = ctx.Settings.PreviousLanguageIndex = 1;
         ctx.Settings.SystemLanguage = 2;
         ctx.Settings.PortName = "COM1";
-        ResetDocument(ctx.Doc, MV_BIN_DIR "/Init", "20260101");
+        ctx.Versions.LoadVersionList(ctx.Paths.VersionListFile);
+        ResetDocument(ctx.Doc, ctx.Paths.InitFolder, "20260101");
+        ctx.RadioInfo = NewEmbeddedInfo(ctx.Doc.ModelName);
     }
 
     QString SettingsFile() const { return root.filePath(QStringLiteral("language/mysetup.ini")); }

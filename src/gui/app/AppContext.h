@@ -1,17 +1,17 @@
 #pragma once
 // The application's state, owned by main() (or by a test) and handed to every
-// window: the live document, the program-wide settings, the version list, the
-// last radio information read, and the seams to the user and the host.
+// window: the document, the settings and the version list (AppState), the last
+// radio information read, where the installation keeps its files, and the seams
+// to the user and the host.
 
-#include <QString>
 #include <QStringList>
 
 #include <functional>
 
-#include "app/Settings.h"
+#include "LocaleLayer.h"
+#include "app/InstallPaths.h"
+#include "app/StartUp.h"
 #include "app/UserPrompt.h"
-#include "app/VersionList.h"
-#include "document/Document.h"
 #include "radio/CodePage.h"
 #include "radio/EmbeddedInfo.h"
 
@@ -20,17 +20,11 @@ namespace mv::gui {
 class FileDialogs;
 class SettingsStore;
 
-struct AppPaths {
-    QString ProgramDir;        // the version folder: the program, Init/, PIC/
-    QString InstallationRoot;  // Version.ini, language/mysetup.ini
-};
-
-struct AppContext {
-    Document Doc;
-    AppSettings Settings;
-    VersionManager Versions;
+struct AppContext : AppState {
     EmbeddedInfo RadioInfo;
-    AppPaths Paths;
+    InstallPaths Paths;
+    // The user's decimal separator, given back when the main window unloads.
+    platform::SavedDecimalSeparator SavedSeparator;
 
     UserPrompt* Prompt = nullptr;
     FileDialogs* Dialogs = nullptr;

@@ -1,8 +1,9 @@
 #include "app/Application.h"
 
 #include "CodePageQt.h"
+#include "InstallLocator.h"
 #include "app/QtText.h"
-#include "app/StartUp.h"
+#include "app/GuiStartUp.h"
 #include "app/SystemPorts.h"
 #include "main/frmMain.h"
 
@@ -10,9 +11,9 @@ namespace mv::gui {
 
 Application::Application() : prompt_(ctx_.Settings.LanguageIndex)
 {
-    ctx_.Paths = InstalledPaths();
-    store_ = std::make_unique<IniSettingsStore>(ctx_.Paths.InstallationRoot + QStringLiteral("/language/mysetup.ini"),
-                                                QString());
+    ctx_.Paths = platform::DiscoverInstallPaths();
+    platform::EnsureUserSettingsFile(ctx_.Paths);
+    store_ = std::make_unique<IniSettingsStore>(ctx_.Paths.SettingsFile, QString());
     ctx_.Prompt = &prompt_;
     ctx_.Dialogs = &dialogs_;
     ctx_.Store = store_.get();
@@ -29,7 +30,7 @@ void Application::Start(bool demo)
     QString demoPort;
     QString demoError;
     if (demo) {
-        demoPort = demo_.Start(ctx_.Paths.ProgramDir, demoError);
+        demoPort = demo_.Start(Q(ctx_.Paths.ProgramFolder), demoError);
         // The port search and the port dialog list the simulator's port too.
         if (!demoPort.isEmpty()) qputenv(ExtraPortsVariable, demoPort.toLocal8Bit());
     }

@@ -1,23 +1,20 @@
 #pragma once
 // Where the windows keep what outlives the process: keys of the settings file
-// ("language" section of language/mysetup.ini) and the main window's placement
-// in the per-user store.
+// and the main window's placement in the per-user store.
 
 #include <QString>
 
+#include <memory>
 #include <string>
 
 #include "app/Settings.h"
+#include "app/WindowPlacement.h"
+
+namespace mv::platform {
+class WindowPlacementStore;
+}
 
 namespace mv::gui {
-
-// The main window's placement in twips, defaults as installed.
-struct Placement {
-    int Left = 100;
-    int Top = 100;
-    int Width = 14500;
-    int Height = 10500;
-};
 
 class SettingsStore {
 public:
@@ -26,25 +23,24 @@ public:
     virtual void WriteCurrentLanguage(int languageIndex) = 0;
     // "comPort", "Handshaking" and "StopBit".
     virtual void WritePortSettings(const AppSettings& settings) = 0;
-    virtual Placement ReadPlacement() = 0;
-    virtual void WritePlacement(const Placement& placement) = 0;
+    virtual WindowPlacement ReadPlacement() = 0;
+    virtual void WritePlacement(const WindowPlacement& placement) = 0;
 };
 
 // The settings file at settingsFile; the placement in placementFile, or in the
 // per-user store of the application when placementFile is empty.
 class IniSettingsStore : public SettingsStore {
 public:
-    IniSettingsStore(QString settingsFile, QString placementFile);
+    IniSettingsStore(std::string settingsFile, const QString& placementFile);
+    ~IniSettingsStore() override;
     void WriteCurrentLanguage(int languageIndex) override;
     void WritePortSettings(const AppSettings& settings) override;
-    Placement ReadPlacement() override;
-    void WritePlacement(const Placement& placement) override;
-
-    const QString& SettingsFile() const { return settingsFile_; }
+    WindowPlacement ReadPlacement() override;
+    void WritePlacement(const WindowPlacement& placement) override;
 
 private:
-    QString settingsFile_;
-    QString placementFile_;
+    std::string settingsFile_;
+    std::unique_ptr<platform::WindowPlacementStore> placement_;
 };
 
 }  // namespace mv::gui

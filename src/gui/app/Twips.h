@@ -3,16 +3,13 @@
 // become pixels here, once, at the 96-dots-per-inch reference the window
 // layouts were drawn for; Qt scales logical pixels on high-density screens.
 
+#include "app/WindowPlacement.h"
+
 namespace mv::gui {
 
-inline constexpr int TwipsPerPixel = 15;  // 1440 twips per inch / 96 pixels per inch
+inline constexpr double ReferenceDpi = 96.0;
 
-// Rounded to the nearest pixel, halves away from zero.
-constexpr int TwipsToPixels(int twips)
-{
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
-}
-constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+inline int TwipsToPixels(int twips) { return mv::TwipsToPixels(twips, ReferenceDpi); }
+inline int PixelsToTwips(int pixels) { return mv::PixelsToTwips(pixels, ReferenceDpi); }
 
 }  // namespace mv::gui

@@ -27,6 +27,9 @@ public:
     void StartRadioInfoRead();
 
     FrmProgress* Progress() const { return progress_; }
+    bool JobRunning() const { return false; }
+    // Before another program version takes over.
+    void ClosePort() {}
 
 private:
     frmMain& main_;

@@ -9,11 +9,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QStatusBar>
 
 #include "app/AppContext.h"
-#include "app/DecimalSeparator.h"
 #include "app/QtText.h"
 #include "app/SettingsStore.h"
 #include "app/Twips.h"
@@ -50,6 +48,15 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
     timerWrite_.setSingleShot(true);
 
     radio_ = new RadioCommands(*this);
+    switcher_ = std::make_unique<platform::ProcessSwitcher>(
+        ctx_.Paths, platform::ProcessSwitcher::Hooks{[this] { return SaveChangesFirst(); },
+                                                     [this] { radio_->ClosePort(); },
+                                                     [this] {
+                                                         // At once: no question, no stored
+                                                         // placement, no restored separator.
+                                                         leavingAtOnce_ = true;
+                                                         QCoreApplication::exit(0);
+                                                     }});
     connect(&timerWrite_, &QTimer::timeout, radio_, &RadioCommands::TimerWrite_Timer);
 
     BuildCentralArea();
@@ -129,7 +136,7 @@ void frmMain::ShowPortPanel()
 
 void frmMain::Load()
 {
-    const Placement p = ctx_.Store->ReadPlacement();
+    const WindowPlacement p = ctx_.Store->ReadPlacement();
     setGeometry(TwipsToPixels(p.Left), TwipsToPixels(p.Top), TwipsToPixels(p.Width), TwipsToPixels(p.Height));
     ApplyMainCaptions();
     pane_->Rebuild(ctx_.Lang());
@@ -170,8 +177,7 @@ void frmMain::OnActivated()
 
 void frmMain::LoadBKPic()
 {
-    const QString path =
-        ctx_.Paths.ProgramDir + QStringLiteral("/PIC/BK_%1.jpg").arg(ctx_.Settings.LanguageIndex);
+    const QString path = Q(ctx_.Paths.PicFolder) + QStringLiteral("/BK_%1.jpg").arg(ctx_.Settings.LanguageIndex);
     const QImage tile = BackgroundTile(QImage(path));
     if (tile.isNull())
         mdiArea_->setBackground(palette().brush(QPalette::Dark));
@@ -190,7 +196,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     if (!isMinimized()) StorePlacement();
-    RestoreDecimalSeparator();
+    platform::RestoreDecimalSeparator(ctx_.SavedSeparator);
     event->accept();
 }
 
@@ -199,28 +205,6 @@ void frmMain::StorePlacement()
     const QRect g = geometry();
     ctx_.Store->WritePlacement(
         {PixelsToTwips(g.left()), PixelsToTwips(g.top()), PixelsToTwips(g.width()), PixelsToTwips(g.height())});
-}
-
-bool frmMain::StartProgram(const std::string& programPath)
-{
-    return QProcess::startDetached(Q(programPath), {});
-}
-
-void frmMain::EndProcess()
-{
-    // Ends at once: no question, no stored placement, no restored separator.
-    leavingAtOnce_ = true;
-    QCoreApplication::exit(0);
-}
-
-std::string frmMain::InstallationRoot() const
-{
-    return U(ctx_.Paths.InstallationRoot);
-}
-
-std::string frmMain::ProgramFileName() const
-{
-    return U(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 }  // namespace mv::gui

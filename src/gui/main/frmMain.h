@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 
+#include "ProgramStarter.h"
 #include "app/VersionList.h"
 #include "editors/EditorRegistry.h"
 
@@ -27,7 +29,7 @@ class RadioCommands;
 class SplitterBar;
 class TreePane;
 
-class frmMain : public QMainWindow, public ProgramSwitcher {
+class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(AppContext& ctx, QWidget* parent = nullptr);
@@ -82,12 +84,9 @@ public:
     // The main window was activated: applies a language chosen since.
     void OnActivated();
 
-    // ProgramSwitcher: handing over to another program version.
-    bool ConfirmLeaving() override;
-    bool StartProgram(const std::string& programPath) override;
-    void EndProcess() override;
-    std::string InstallationRoot() const override;
-    std::string ProgramFileName() const override;
+    // Handing over to another program version: asks the unsaved-changes
+    // question, closes the port, then ends this process at once.
+    ProgramSwitcher& Switcher() { return *switcher_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -130,6 +129,7 @@ private:
     QTimer clock_;
     QString fileFilter_;
     RadioCommands* radio_ = nullptr;
+    std::unique_ptr<platform::ProcessSwitcher> switcher_;
     bool leavingAtOnce_ = false;
 };
 

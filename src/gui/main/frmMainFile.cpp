@@ -15,7 +15,7 @@ namespace mv::gui {
 
 QString frmMain::TemplatePath(const std::string& name) const
 {
-    return ctx_.Paths.ProgramDir + QStringLiteral("/Init/") + Q(name);
+    return Q(ctx_.Paths.InitFolder) + QLatin1Char('/') + Q(name);
 }
 
 void frmMain::LoadTemplateAndShow(const std::string& templateName)
@@ -91,18 +91,13 @@ bool frmMain::SaveChangesFirst()
     }
 }
 
-bool frmMain::ConfirmLeaving()
-{
-    return SaveChangesFirst();
-}
-
 void frmMain::FileOpen()
 {
     if (!SaveChangesFirst()) return;
     const QString chosen = ctx_.Dialogs->GetOpenFileName(this, fileFilter_);
     if (chosen.isEmpty()) return;
     CloseEditorWindows();
-    const OpenContext open{ctx_.Versions, this, *ctx_.Prompt, ctx_.Lang()};
+    const OpenContext open{ctx_.Versions, switcher_.get(), *ctx_.Prompt, ctx_.Lang()};
     if (!OpenDataFile(ctx_.Doc, U(QDir::toNativeSeparators(chosen)), open)) return;
     OpenEditorWindow(NameChannelWindow);
     ShowDocumentCaption();

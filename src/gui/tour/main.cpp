@@ -15,6 +15,7 @@
 #include <iostream>
 #include <string>
 
+#include "InstallLocator.h"
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "app/FileDialogs.h"
@@ -66,20 +67,22 @@ int main(int argc, char** argv)
     QDir(root.path()).mkpath(QStringLiteral("language"));
 
     AppContext ctx;
-    // The program folder (templates, pictures) is the first argument.
-    ctx.Paths.ProgramDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
-    ctx.Paths.InstallationRoot = root.path();
+    // The program folder (templates, pictures) is the first argument; the
+    // settings are a temporary copy.
+    ctx.Paths = mv::platform::DiscoverInstallPathsFor(argc > 1 ? argv[1] : mv::platform::RunningProgramFolder());
+    ctx.Paths.SettingsFile = mv::gui::U(root.filePath(QStringLiteral("language/mysetup.ini")));
     MessageBoxPrompt prompt(ctx.Settings.LanguageIndex);
     QtFileDialogs dialogs;
-    IniSettingsStore store(root.filePath(QStringLiteral("language/mysetup.ini")),
-                           root.filePath(QStringLiteral("placement.ini")));
+    IniSettingsStore store(ctx.Paths.SettingsFile, root.filePath(QStringLiteral("placement.ini")));
     ctx.Prompt = &prompt;
     ctx.Dialogs = &dialogs;
     ctx.Store = &store;
     ctx.ListPorts = [] { return QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")}; };
     ctx.Settings.PortName = "/dev/ttyUSB0";
     ctx.Settings.SystemLanguage = 2;
-    ResetDocument(ctx.Doc, mv::gui::U(ctx.Paths.ProgramDir + QStringLiteral("/Init")), "20260101");
+    ctx.Versions.LoadVersionList(ctx.Paths.VersionListFile);
+    ResetDocument(ctx.Doc, ctx.Paths.InitFolder, "20260101");
+    ctx.RadioInfo = mv::NewEmbeddedInfo(ctx.Doc.ModelName);
 
     frmMain main(ctx);
     main.Load();

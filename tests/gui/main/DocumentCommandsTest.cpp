@@ -159,7 +159,7 @@ TEST_F(DocumentCommandsTest, ExitNoClosesAndStoresThePlacement)
     prompt.Then(PromptAnswer::No);
     main->Action(QStringLiteral("mnuFileExit"))->trigger();
     EXPECT_FALSE(main->isVisible());
-    const Placement p = store->ReadPlacement();
+    const WindowPlacement p = store->ReadPlacement();
     EXPECT_EQ(p.Left, 450);
     EXPECT_EQ(p.Top, 600);
     EXPECT_EQ(p.Width, 12000);
@@ -170,8 +170,8 @@ TEST_F(DocumentCommandsTest, ExitWhileMinimisedKeepsTheStoredPlacement)
 {
     main->showMinimized();
     main->close();
-    const Placement p = store->ReadPlacement();
-    EXPECT_EQ(p.Width, Placement{}.Width);
+    const WindowPlacement p = store->ReadPlacement();
+    EXPECT_EQ(p.Width, WindowPlacement{}.Width);
     EXPECT_FALSE(QFile::exists(TempFile(QStringLiteral("placement.ini"))));
 }
 

@@ -128,7 +128,7 @@ TEST(BackgroundTile, MissingPictureGivesNoTile)
 
 TEST_F(LayoutTest, MissingPictureFallsBackToAPlainBackground)
 {
-    ctx.Paths.ProgramDir = TempFile(QStringLiteral("nowhere"));
+    ctx.Paths.PicFolder = TempFile(QStringLiteral("nowhere")).toStdString();
     main->LoadBKPic();
     EXPECT_EQ(main->WindowArea()->background().style(), Qt::SolidPattern);
 }
