@@ -9,42 +9,16 @@
 #include "app/AppContext.h"
 #include "app/ButtonCaptions.h"
 #include "app/QtText.h"
-#include "document/FixedText.h"
+#include "text/InfoTexts.h"
 
 namespace mv::gui {
 
 namespace {
 
-struct Field {
-    const char* Name;
-    TextTable Caption;
-    std::string EmbeddedInfo::*Member;  // null: the band, taken from the document
-    bool Cut;                           // shown cut at the NUL and without trailing spaces
-};
-
-const Field Fields[] = {
-    {"TextAreaCode", {"Area Code", "销售区号"}, &EmbeddedInfo::AreaCode, true},
-    {"TextManufactureCode", {"Manufacture Code", "生产批号"}, &EmbeddedInfo::ManufactureCode, true},
-    {"TextUserCode", {"User Code", "客户代码"}, &EmbeddedInfo::UserCode, true},
-    {"TextRadioType", {"Radio Type", "机型"}, &EmbeddedInfo::RadioType, true},
-    {"TextFrequency", {"Frequency", "频段"}, nullptr, false},
-    {"TextSerialNumber", {"Serial Number", "序列号"}, &EmbeddedInfo::SerialNumber, true},
-    {"TextProductionDate", {"Producted Date", "出厂日期"}, &EmbeddedInfo::ProductionDate, true},
-    {"TextMaintainedDate", {"Maintained Date", "维修日期"}, &EmbeddedInfo::MaintainedDate, true},
-    {"TextVersion", {"Version", "固件版本"}, &EmbeddedInfo::Version, false},
-    {"TextMaintainedReason", {"Maintained", "维修原因"}, &EmbeddedInfo::MaintainedReason, true},
-    {"TextDealerCode", {"Dealer Code", "经销商代码"}, &EmbeddedInfo::DealerCode, true},
-    {"TextStockDate", {"Stock Date", "入库时间"}, &EmbeddedInfo::StockDate, true},
-    {"TextSellDate", {"Sell Date", "销售时间"}, &EmbeddedInfo::SellDate, true},
-    {"TextSeller", {"Seller", "经手人"}, &EmbeddedInfo::Seller, true},
-};
-
-constexpr TextTable Caption{"Embedded Message", "嵌入信息"};
-
-// English for 1, Chinese for any other value.
-int CaptionLanguage(int languageIndex)
+// The box of a field: "Text" followed by the field's member name.
+QString BoxName(InfoField field)
 {
-    return languageIndex == 1 ? 1 : 2;
+    return QStringLiteral("Text") + QString::fromLatin1(InfoFieldName(field));
 }
 
 }  // namespace
@@ -52,22 +26,23 @@ int CaptionLanguage(int languageIndex)
 FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("FrmEMG"));
-    const int lang = CaptionLanguage(ctx_.Lang());
-    setWindowTitle(Q(Caption, lang));
+    const int lang = ctx_.Lang();
+    setWindowTitle(Q(texts::InfoCaption(texts::CapEmbeddedInfoWindow, lang)));
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
-    for (const auto& f : Fields) {
+    for (InfoField field : InfoFieldOrder) {
         auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(f.Name));
+        box->setObjectName(BoxName(field));
         box->setReadOnly(true);
         box->setEnabled(false);
         box->setMinimumWidth(220);
-        form->addRow(Q(f.Caption, lang), box);
+        form->addRow(Q(texts::InfoCaption(texts::InfoFieldCaption(field), lang)), box);
     }
     auto* close = new QPushButton(this);
     close->setObjectName(QStringLiteral("CommandClose"));
-    SetCloseHelpCaptions(this, lang);
+    // English for 1, Chinese for any other language.
+    SetCloseHelpCaptions(this, lang == 1 ? 1 : 2);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
@@ -81,12 +56,9 @@ FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 
 void FrmEMG::ShowByData()
 {
-    for (const auto& f : Fields) {
-        auto* box = findChild<QLineEdit*>(QString::fromLatin1(f.Name));
-        if (!box) continue;
-        const std::string value = f.Member ? ctx_.RadioInfo.*(f.Member) : ctx_.Doc.BandText;
-        box->setText(Q(f.Cut ? CutText(value) : value));
-    }
+    for (InfoField field : InfoFieldOrder)
+        if (auto* box = findChild<QLineEdit*>(BoxName(field)))
+            box->setText(Q(ShownInfoValue(ctx_.RadioInfo, field, ctx_.Doc.BandText)));
 }
 
 }  // namespace mv::gui
