@@ -1,6 +1,7 @@
 #include "SimServer.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -19,14 +20,20 @@ constexpr std::chrono::milliseconds PartialFrameLimit{200};
 constexpr std::chrono::milliseconds SplitGap{5};
 const std::uint8_t Garbage[] = {0x00, 0x13, 0xFE};
 
+constexpr std::chrono::microseconds SpinMargin{60};
+
 void SleepUntil(SimServer::Clock::time_point when)
 {
-    // An absolute deadline, so the pacing does not drift over a long transfer.
-    const auto since = when.time_since_epoch();
+    // An absolute deadline, so the pacing does not drift over a long transfer; the
+    // last stretch is spun, since a sleeping thread wakes late by its scheduling
+    // latency and that would be charged to the tool under test.
+    const auto since = (when - SpinMargin).time_since_epoch();
     timespec ts{};
     ts.tv_sec = static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(since).count());
     ts.tv_nsec = static_cast<long>((since - std::chrono::seconds(ts.tv_sec)).count());
     while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
+    while (SimServer::Clock::now() < when) {
     }
 }
 
@@ -47,6 +54,7 @@ const char* TypeName(FrameType t)
 
 int SimServer::Run(const volatile std::sig_atomic_t& stop)
 {
+    if (options_.Pace) ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::uint8_t buffer[4096];
     auto lastReceived = Clock::now();
     while (!stop) {
