@@ -2,8 +2,10 @@
 // Conversion between display text (UTF-8) and the system's single- or
 // multi-byte code page. Core passes bytes; the platform converts.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mv {
 
@@ -24,5 +26,12 @@ public:
     std::string ToUtf8(std::string_view bytes) const override;
     std::string FromUtf8(std::string_view text, bool singleByte) const override;
 };
+
+// UTF-8 helpers for the display side of fixed-width fields.
+// The code points of text; a malformed sequence yields U+FFFD per bad byte.
+std::vector<char32_t> Utf8CodePoints(std::string_view text);
+void AppendUtf8(std::string& out, char32_t codePoint);
+// text cut to width code points, or padded with spaces to width code points.
+std::string Utf8FitWidth(std::string_view text, std::size_t width);
 
 }  // namespace mv

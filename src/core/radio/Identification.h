@@ -17,7 +17,8 @@ struct RadioIdentity {
 };
 
 // Takes the identity from the 14-byte reply, sets doc.DataVersion from bytes 8..11
-// and copies the reply into the image at 7568..7581.
+// and copies the reply into the image at 7568..7581. Bytes past a shorter reply
+// read as 0x00; bytes past the 14th are ignored.
 void StoreIdentification(std::string_view reply, RadioIdentity& identity, Document& doc, RadioImage& image);
 
 struct IdentificationContext {
@@ -32,6 +33,10 @@ struct IdentificationContext {
 
 // True lets the transfer start; otherwise one message was shown.
 bool IdentificationCheck(const IdentificationContext& ctx);
+
+// The model test: both codes cut with CutText, then compared exactly. The port
+// search uses it alone to tell this radio from another one.
+bool IsSameModel(std::string_view radioModelCode, std::string_view modelCode);
 
 // CutText(code), except that "8273" is shown as "MV-8273".
 std::string DisplayModel(std::string_view code);

@@ -1,0 +1,60 @@
+#include "DecodeCommand.h"
+
+#include "CodecCommandSupport.h"
+#include "document/Document.h"
+#include "radio/Codec.h"
+#include "radio/MemoryMap.h"
+
+namespace mv::cli {
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: decode IMAGE.bin -o FILE.dat [--codepage NAME]\n"
+    "  Decodes an 8192-byte radio image into a data file; the band is taken\n"
+    "  from the identification copy in the image.\n"
+    "  --codepage code page of the radio's texts (default: this machine's)\n";
+
+int Fail(std::ostream& err, const std::string& message)
+{
+    err << "decode: " << message << "\n";
+    return ExitFailure;
+}
+
+}  // namespace
+
+int RunDecode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const auto options = ParseCodecOptions(args, {"-o", "--codepage"}, error);
+    if (options && options->Help) {
+        out << Usage;
+        return ExitOk;
+    }
+    if (!options || options->Positional.size() != 1 || !options->Output) {
+        err << "decode: " << (error.empty() ? "expected one image and -o FILE.dat" : error) << "\n" << Usage;
+        return ExitUsage;
+    }
+    const auto codePage = ChooseCodePage(options->CodePage, error);
+    if (!codePage) return Fail(err, error);
+
+    const std::string& path = options->Positional[0];
+    const auto file = ReadWholeFile(path, RadioImageSize, error);
+    if (!file) return Fail(err, error);
+    if (file->size() != RadioImageSize) return Fail(err, path + ": not a radio image of 8192 bytes");
+    RadioImage image{};
+    std::copy(file->begin(), file->end(), image.begin());
+
+    Document doc;
+    doc.Record.FileVersion.Assign(ProgramDataVersion);
+    DecodeDocument(image, image[memmap::IdentBandIndex], doc, *codePage);
+
+    const RecordBytes bytes = SerializeRecord(doc.Record);
+    if (!WriteWholeFile(*options->Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        error))
+        return Fail(err, error);
+    out << "decode: " << path << " -> " << *options->Output << "\n";
+    return ExitOk;
+}
+
+}  // namespace mv::cli

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "DecodeCommand.h"
+#include "DecodeInfoCommand.h"
+#include "EncodeCommand.h"
+#include "document/Document.h"
+#include "radio/ChannelSlot.h"
+
+namespace mv::cli {
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct Outcome {
+    int Code;
+    std::string Out;
+    std::string Err;
+};
+
+template <class Command>
+Outcome Execute(Command command, std::vector<std::string> args)
+{
+    std::ostringstream out, err;
+    const int code = command(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+class CodecCommands : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+
+    // A data file of the wide band with channels 3 and 7 of group A and a message.
+    std::string MakeDataFile()
+    {
+        DataFileRecord r;
+        r.FileVersion.Assign("V700");
+        r.ModelInfo.RadioModel.AssignWithNul("8273");
+        r.ModelInfo.BandIndex = 1;
+        r.ChannelCount = {2, 0, 0, 0, 0, 0};
+        r.Record(0, 1).ChNo = 7;
+        r.Record(0, 1).RxFreq.Assign("28305090");
+        r.Record(0, 1).TxFreq.Assign("FFFFFFFF");
+        r.Record(0, 1).Scan = 1;
+        r.Record(0, 2).ChNo = 3;
+        r.Record(0, 2).RxFreq.Assign("24715000");
+        r.Record(0, 2).TxFreq.Assign("24716000");
+        r.EmbeddedMessage[0].AssignWithNul("HELLO");
+        r.EmbeddedMessage[1].AssignWithNul("");
+        r.OptFeatures[40] = 100;
+        const RecordBytes bytes = SerializeRecord(r);
+        const std::string path = Path("in.dat");
+        WriteFile(path, std::string(bytes.begin(), bytes.end()));
+        return path;
+    }
+};
+
+TEST_F(CodecCommands, EncodeWritesTheImageWithTheDefaultIdentification)
+{
+    const std::string image = Path("out.bin");
+    const Outcome run = Execute(RunEncode, {MakeDataFile(), "-o", image, "--codepage", "windows-1252"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    const std::string bytes = ReadFile(image);
+    ASSERT_EQ(bytes.size(), 8192u);
+    EXPECT_EQ(bytes.substr(7568, 14), std::string("P8273\0\xF8\x01V700\0\0", 14));
+    EXPECT_EQ(bytes.substr(0, 16), std::string(16, '\xFF'));
+    EXPECT_EQ(bytes.substr(ChannelSlotAddress(0, 7), 8), std::string("\x28\x30\x50\0\0\xFF\xFF\xFF", 8));
+    EXPECT_EQ(bytes.substr(ChannelSlotAddress(0, 3), 3), "\x24\x71\x50");
+    EXPECT_EQ(bytes[7424], '\x44');
+    EXPECT_EQ(bytes[7472], '\x40');
+    EXPECT_EQ(bytes.substr(7584, 6), "HELLO\xFF");
+    EXPECT_EQ(bytes.substr(7549, 2), std::string("\0\x64", 2));
+}
+
+TEST_F(CodecCommands, EncodeCopiesTheGivenIdentification)
+{
+    const std::string image = Path("out.bin");
+    const Outcome run = Execute(RunEncode, {MakeDataFile(), "--ident", "50 4B 54 34 31 00 F8 00 56 36 30 30 AA BB",
+                                        "-o", image});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(ReadFile(image).substr(7568, 14), std::string("PKT41\0\xF8\0V600\xAA\xBB", 14));
+    EXPECT_EQ(DefaultIdentReply(0), std::string("P8273\0\xF8\0V700\0\0", 14));
+}
+
+TEST_F(CodecCommands, EncodeRefusesWhatIsNotAV700DataFile)
+{
+    const std::string dat = MakeDataFile();
+    std::string bytes = ReadFile(dat);
+    WriteFile(Path("short.dat"), bytes.substr(0, 18862));
+    WriteFile(Path("long.dat"), bytes + "x");
+    bytes[3] = '1';
+    WriteFile(Path("v701.dat"), bytes);
+    for (const char* name : {"short.dat", "long.dat", "v701.dat", "missing.dat"}) {
+        const Outcome run = Execute(RunEncode, {Path(name), "-o", Path("out.bin")});
+        EXPECT_EQ(run.Code, 1) << name;
+        EXPECT_FALSE(run.Err.empty());
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("out.bin"))));
+}
+
+TEST_F(CodecCommands, UsageMistakesAndHelp)
+{
+    const std::string dat = MakeDataFile();
+    EXPECT_EQ(Execute(RunEncode, {dat}).Code, 2);
+    EXPECT_EQ(Execute(RunEncode, {dat, "-o"}).Code, 2);
+    EXPECT_EQ(Execute(RunEncode, {dat, "-o", Path("x"), "--ident", "50"}).Code, 2);
+    EXPECT_EQ(Execute(RunEncode, {dat, "-o", Path("x"), "--json"}).Code, 2);
+    EXPECT_EQ(Execute(RunEncode, {dat, "-o", Path("x"), "--codepage", "no-such"}).Code, 1);
+    EXPECT_EQ(Execute(RunDecode, {dat, Path("y"), "-o", Path("x")}).Code, 2);
+    EXPECT_EQ(Execute(RunDecodeInfo, {}).Code, 2);
+    const Outcome help = Execute(RunDecodeInfo, {"--help"});
+    EXPECT_EQ(help.Code, 0);
+    EXPECT_NE(help.Out.find("usage: decode-info"), std::string::npos);
+}
+
+TEST_F(CodecCommands, DecodeOfAnEncodedImageGivesBackTheDocument)
+{
+    const std::string image = Path("out.bin");
+    ASSERT_EQ(Execute(RunEncode, {MakeDataFile(), "-o", image}).Code, 0);
+    const std::string dat = Path("back.dat");
+    const Outcome run = Execute(RunDecode, {image, "-o", dat});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    const std::string bytes = ReadFile(dat);
+    ASSERT_EQ(bytes.size(), RecordFileSize);
+    EXPECT_EQ(bytes.substr(0, 4), "V700");
+    RecordBytes raw{};
+    std::copy(bytes.begin(), bytes.end(), raw.begin());
+    const DataFileRecord r = DeserializeRecord(raw);
+    EXPECT_EQ(r.ChannelCount[0], 2);
+    EXPECT_EQ(r.Record(0, 1).ChNo, 3);
+    EXPECT_EQ(r.Record(0, 1).TxFreq.Str(), "24716000");
+    EXPECT_EQ(r.Record(0, 2).ChNo, 7);
+    EXPECT_EQ(r.Record(0, 2).RxFreq.Str(), "28305000");
+    EXPECT_EQ(r.Record(0, 2).TxFreq.Str(), "FFFFFFFF");
+    EXPECT_EQ(r.ModelInfo.BandIndex, 1);
+    EXPECT_EQ(r.ModelInfo.ModelType, 248);
+    EXPECT_EQ(r.EmbeddedMessage[0].Str().substr(0, 6), std::string("HELLO\0", 6));
+    EXPECT_EQ(r.OptFeatures[40], 100);
+}
+
+TEST_F(CodecCommands, DecodeRefusesAnImageOfTheWrongSize)
+{
+    WriteFile(Path("short.bin"), std::string(7680, '\xFF'));
+    const Outcome run = Execute(RunDecode, {Path("short.bin"), "-o", Path("x.dat")});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_NE(run.Err.find("8192"), std::string::npos);
+}
+
+std::string InfoImage()
+{
+    std::string image(8192, '\xFF');
+    image.replace(7944, 4, "0595");
+    image.replace(7952, 16, "SN-1234567890ABC");
+    image.replace(7984, 6, std::string("LOT-7\0", 6));
+    image.replace(8064, 4, "Jos\xE9");
+    image.replace(8080, 15, "Fan \"2\"\r\nfixed\x1B");
+    return image;
+}
+
+TEST_F(CodecCommands, DecodeInfoListsTheFieldsInWindowOrder)
+{
+    WriteFile(Path("info.bin"), InfoImage());
+    const Outcome run = Execute(RunDecodeInfo, {Path("info.bin"), "--codepage", "windows-1252"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(run.Out,
+              "Area Code: 0595\n"
+              "Manufacture Code: LOT-7\n"
+              "User Code: \n"
+              "Radio Type: 8273\n"
+              "Frequency: 28.000000 - 29.700000 MHz\n"
+              "Serial Number: SN-1234567890ABC\n"
+              "Producted Date: \n"
+              "Maintained Date: \n"
+              "Version: V6.00\n"
+              "Maintained: Fan \"2\"\\r\\nfixed\\x1b\n"
+              "Dealer Code: \n"
+              "Stock Date: \n"
+              "Sell Date: \n"
+              "Seller: Jos\xC3\xA9\n");
+}
+
+TEST_F(CodecCommands, DecodeInfoAsJson)
+{
+    WriteFile(Path("info.bin"), InfoImage());
+    const Outcome run = Execute(RunDecodeInfo, {"--json", Path("info.bin"), "--codepage", "windows-1252"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(run.Out.rfind("{\"AreaCode\": \"0595\", \"ManufactureCode\": \"LOT-7\", \"UserCode\": \"\", "
+                            "\"RadioType\": \"8273\", \"Frequency\": \"28.000000 - 29.700000 MHz\", ",
+                            0),
+              0u)
+        << run.Out;
+    EXPECT_NE(run.Out.find("\"MaintainedReason\": \"Fan \\\"2\\\"\\r\\nfixed\\u001b\""), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("\"Seller\": \"Jos\xC3\xA9\"}\n"), std::string::npos) << run.Out;
+}
+
+}  // namespace
+}  // namespace mv::cli
