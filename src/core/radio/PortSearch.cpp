@@ -1,6 +1,6 @@
 #include "radio/PortSearch.h"
 
-#include "document/FixedText.h"
+#include "radio/Identification.h"
 #include "radio/JobPlan.h"
 #include "radio/RadioImage.h"
 
@@ -89,7 +89,7 @@ SearchOutcome PortSearch::OnReply(const Frame& reply)
         Send(AcknowledgeFrame(), frames::AcknowledgeLength);
         return SearchOutcome::Searching;
     default:
-        if (CutText(radioModelCode_) == CutText(modelCode_)) return Finish(SearchOutcome::Found);
+        if (IsSameModel(radioModelCode_, modelCode_)) return Finish(SearchOutcome::Found);
         if (!fallback_) fallback_ = trial_;
         return NextTrial();
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "LinkFakes.h"
+#include "radio/Codec.h"
 #include "text/LinkTexts.h"
 #include "text/SharedTexts.h"
 
@@ -57,8 +58,10 @@ TEST(CompleteJob, ReadRequestsEveryBlockAndDecodesTheImage)
 
     EXPECT_EQ(b.doc.DocumentPath, "new.dat");
     EXPECT_TRUE(b.doc.IsUntitled);
-    EXPECT_EQ(b.doc.Record.EmbeddedMessage[0].Str(),
-              std::string(b.radio.Memory.begin() + 7584, b.radio.Memory.begin() + 7616));
+    Document expected;
+    DecodeDocument(b.radio.Memory, b.radio.Band, expected, b.codes);
+    EXPECT_TRUE(SerializeRecord(b.doc.Record) == SerializeRecord(expected.Record));
+    EXPECT_EQ(b.doc.ModelCode, expected.ModelCode);
     EXPECT_EQ(b.listener.calls.front(), "OpenProgressWindow 1 Read data from radio");
     const std::vector<std::string> tail(b.listener.calls.end() - 3, b.listener.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"CloseProgressWindow", "CloseEditorWindows", "DocumentReadFromRadio"}));
@@ -147,7 +150,10 @@ TEST(CompleteJob, RadioInfoReadsTheInformationAreaWithoutWindowsOrQuestions)
     ASSERT_EQ(addresses.size(), 16u);
     for (std::size_t i = 0; i < addresses.size(); ++i) EXPECT_EQ(addresses[i], 7936 + 16 * static_cast<int>(i));
     EXPECT_TRUE(std::equal(b.radio.Memory.begin() + 7936, b.radio.Memory.end(), b.job.Image().begin() + 7936));
-    EXPECT_EQ(b.info.SerialNumber, std::string(b.radio.Memory.begin() + 7952, b.radio.Memory.begin() + 7968));
+    EmbeddedInfo expected;
+    DecodeRadioInfo(b.radio.Memory, expected, b.codes);
+    EXPECT_EQ(b.info.SerialNumber, expected.SerialNumber);
+    EXPECT_EQ(b.info.MaintainedReason, expected.MaintainedReason);
     EXPECT_EQ(b.listener.calls, std::vector<std::string>{"ShowRadioInfo"});
     EXPECT_TRUE(b.prompt.asked.empty());
     EXPECT_TRUE(b.listener.progress.empty());

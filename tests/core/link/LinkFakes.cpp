@@ -170,6 +170,7 @@ JobBench::JobBench()
     : job(JobContext{doc, info, settings, versions, nullptr, prompt, codes, listener, &writer}, link)
 {
     settings.PortName = "/dev/ttyUSB0";
+    versions.VersionPairs = {{"V700", "V700"}};
     link.radio = &radio;
     link.ports = {"/dev/ttyUSB0"};
 }

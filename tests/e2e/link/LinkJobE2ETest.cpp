@@ -17,16 +17,32 @@ using namespace mv::e2e;
 
 namespace {
 
+// A radio holding two channels in group A, one in group C, a message line and
+// production information.
 RadioImage SampleMemory()
 {
+    Document doc;
+    auto put = [&doc](int grp, int ch, const char* rx, const char* tx, int scan) {
+        ChannelRecord& r = doc.Record.Record(grp, ++doc.Record.ChannelCount[static_cast<std::size_t>(grp)]);
+        r.ChNo = static_cast<std::int16_t>(ch);
+        r.Used = 1;
+        r.RxFreq.Assign(rx);
+        r.TxFreq.Assign(tx);
+        r.Scan = static_cast<std::int16_t>(scan);
+    };
+    put(0, 3, "28015000", "28015000", 1);
+    put(0, 7, "29650000", "29550000", 0);
+    put(2, 60, "28305000", "28305000", 1);
+    doc.Record.EmbeddedMessage[0].Assign("HELLO RADIO");
+    Latin1CodePage codes;
     RadioImage m;
     FillImage(m);
+    EncodeDocument(doc, m, codes);
     std::uint32_t x = 12345;
     for (std::size_t i = 7936; i < m.size(); ++i) {
         x = x * 1103515245u + 12345u;
         m[i] = static_cast<std::uint8_t>('A' + (x >> 16) % 26);
     }
-    for (std::size_t i = 7584; i < 7616; ++i) m[i] = static_cast<std::uint8_t>('a' + i % 26);
     return m;
 }
 
@@ -64,6 +80,10 @@ TEST_F(E2E, ReadFillsTheDocumentExactlyAsDecodingTheSimulatorsMemory)
     EXPECT_TRUE(SerializeRecord(job->doc.Record) == SerializeRecord(expected.Record));
     EXPECT_EQ(job->doc.ModelCode, expected.ModelCode);
     EXPECT_EQ(job->doc.BandText, expected.BandText);
+    EXPECT_EQ(job->doc.Record.ChannelCount[0], 2);
+    EXPECT_EQ(job->doc.Record.ChannelCount[2], 1);
+    EXPECT_EQ(job->doc.Record.Record(0, 2).ChNo, 7);
+    EXPECT_EQ(CutText(job->doc.Record.Record(0, 2).TxFreq.Str()), "29550000");
     EXPECT_EQ(job->doc.DocumentPath, "new.dat");
     EXPECT_TRUE(job->doc.IsUntitled);
     EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 7680, job->runner->Job().Image().begin()));
@@ -202,7 +222,7 @@ TEST_F(E2E, RadioOfAnotherModelIsRefusedWithTheModelMessage)
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(false));
     ASSERT_EQ(job->prompt.asked.size(), 2u);
-    EXPECT_EQ(job->prompt.asked[1].Text.rfind("Model type is wrong.", 0), 0u);
+    EXPECT_EQ(job->prompt.asked[1].Text, "Model type is wrong.\r\nPC:MV-8273\r\nRadio:KT41");
     EXPECT_EQ(job->sent.back(), QByteArray("E"));
     EXPECT_EQ(job->BlockAddresses('R').size(), 0u);
 }

@@ -79,6 +79,7 @@ LinkedJob::LinkedJob(const std::string& portPath)
 {
     App();
     settings.PortName = portPath;
+    versions.VersionPairs = {{"V700", "V700"}};
     searchPorts = {portPath};
     runner = std::make_unique<JobRunner>(
         JobContext{doc, info, settings, versions, nullptr, prompt, codes, listener, nullptr});

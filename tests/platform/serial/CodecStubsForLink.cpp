@@ -1,2 +1,0 @@
-// Temporary: the codec stand-ins until the codec is in the tree.
-#include "../../core/link/CodecStubs.cpp"
