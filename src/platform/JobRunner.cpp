@@ -62,7 +62,7 @@ bool JobRunner::WaitForEnd(int limitMs)
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(this, &JobRunner::jobEnded, &loop, &QEventLoop::quit);
-    limit.start(limitMs);
+    if (limitMs >= 0) limit.start(limitMs);
     loop.exec();
     return !job_->Running();
 }

@@ -25,7 +25,7 @@ public:
 
     // Runs a local event loop until the running job ends or limitMs pass (for the
     // command line, tests and benchmarks; the desktop program never blocks). Returns
-    // true when the job ended within the limit.
+    // true when the job ended within the limit; a negative limit waits for the end.
     bool WaitForEnd(int limitMs);
 
 Q_SIGNALS:

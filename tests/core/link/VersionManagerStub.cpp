@@ -37,3 +37,12 @@ bool VersionManager::StartMatchingVersion(std::string_view otherVersion, Program
 }
 
 }  // namespace mv
+
+namespace mv {
+
+void VersionManager::LoadVersionListText(std::string_view)
+{
+    VersionPairs = {{"V700", "V700"}};
+}
+
+}  // namespace mv
