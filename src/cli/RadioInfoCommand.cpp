@@ -1,5 +1,6 @@
 #include "RadioInfoCommand.h"
 
+#include "CliEnvironment.h"
 #include "CodecCommandSupport.h"
 #include "JobRunnerConsole.h"
 #include "document/Document.h"
@@ -61,6 +62,24 @@ std::string JsonString(const std::string& s)
 
 int RunRadioInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    return RunRadioInfo(args, DiscoverEnvironment(), out, err);
+}
+
+std::unique_ptr<Command> MakeRadioInfoCommand(const Environment& env)
+{
+    struct RadioInfoCommand : Command {
+        explicit RadioInfoCommand(const Environment& e) : env(e) {}
+        int Execute(const Args& args, std::istream&, std::ostream& out, std::ostream& err) override
+        {
+            return RunRadioInfo(args, env, out, err);
+        }
+        Environment env;
+    };
+    return std::make_unique<RadioInfoCommand>(env);
+}
+
+int RunRadioInfo(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
+{
     std::string error;
     const auto options = ParseLinkCommandOptions(args, {"--port", "--json", "--retry", "--codepage"}, error);
     if (options && options->Help) {
@@ -77,9 +96,9 @@ int RunRadioInfo(const std::vector<std::string>& args, std::ostream& out, std::o
     Document doc;
     EmbeddedInfo info = NewEmbeddedInfo(doc.ModelName);
     VersionManager versions;
-    versions.LoadVersionListText("");
+    versions.LoadVersionList(env.Paths.VersionListFile);
     const std::string& port = *options->Port;
-    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, 1, {port}, "radio-info"});
+    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "radio-info"});
     if (!job.Run(JobKind::RadioInfo)) return Fail(err, "the read did not complete");
 
     // Radio type and band are the program's and the document's, never the radio's.

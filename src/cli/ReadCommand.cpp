@@ -1,8 +1,10 @@
 #include "ReadCommand.h"
 
+#include "CliEnvironment.h"
 #include "CodecCommandSupport.h"
 #include "JobRunnerConsole.h"
 #include "document/Document.h"
+#include "document/DocumentOps.h"
 #include "radio/EmbeddedInfo.h"
 
 namespace mv::cli {
@@ -27,6 +29,24 @@ int Fail(std::ostream& err, const std::string& message)
 
 int RunRead(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    return RunRead(args, DiscoverEnvironment(), out, err);
+}
+
+std::unique_ptr<Command> MakeReadCommand(const Environment& env)
+{
+    struct ReadCommand : Command {
+        explicit ReadCommand(const Environment& e) : env(e) {}
+        int Execute(const Args& args, std::istream&, std::ostream& out, std::ostream& err) override
+        {
+            return RunRead(args, env, out, err);
+        }
+        Environment env;
+    };
+    return std::make_unique<ReadCommand>(env);
+}
+
+int RunRead(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
+{
     std::string error;
     const auto options = ParseLinkCommandOptions(args, {"--port", "-o", "--image", "--retry", "--codepage"}, error);
     if (options && options->Help) {
@@ -40,14 +60,15 @@ int RunRead(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const auto codePage = ChooseCodePage(options->CodePage, error);
     if (!codePage) return Fail(err, error);
 
+    // The radio's data replace those of a new document.
     Document doc;
-    doc.Record.FileVersion.Assign(ProgramDataVersion);
+    ResetDocument(doc, env.Paths.InitFolder, env.Today);
     EmbeddedInfo info = NewEmbeddedInfo(doc.ModelName);
     VersionManager versions;
-    versions.LoadVersionListText("");
+    versions.LoadVersionList(env.Paths.VersionListFile);
 
     const std::string& port = *options->Port;
-    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, 1, {port}, "read"});
+    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "read"});
     if (!job.Run(JobKind::Read)) return Fail(err, "the read did not complete");
 
     const RecordBytes bytes = SerializeRecord(doc.Record);

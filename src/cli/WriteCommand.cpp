@@ -1,5 +1,6 @@
 #include "WriteCommand.h"
 
+#include "CliEnvironment.h"
 #include "CodecCommandSupport.h"
 #include "JobRunnerConsole.h"
 #include "document/Document.h"
@@ -27,6 +28,24 @@ int Fail(std::ostream& err, const std::string& message)
 
 int RunWrite(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    return RunWrite(args, DiscoverEnvironment(), out, err);
+}
+
+std::unique_ptr<Command> MakeWriteCommand(const Environment& env)
+{
+    struct WriteCommand : Command {
+        explicit WriteCommand(const Environment& e) : env(e) {}
+        int Execute(const Args& args, std::istream&, std::ostream& out, std::ostream& err) override
+        {
+            return RunWrite(args, env, out, err);
+        }
+        Environment env;
+    };
+    return std::make_unique<WriteCommand>(env);
+}
+
+int RunWrite(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
+{
     std::string error;
     const auto options = ParseLinkCommandOptions(args, {"--port", "--retry", "--codepage"}, error);
     if (options && options->Help) {
@@ -44,12 +63,13 @@ int RunWrite(const std::vector<std::string>& args, std::ostream& out, std::ostre
     Document doc;
     EmbeddedInfo info = NewEmbeddedInfo(doc.ModelName);
     VersionManager versions;
-    versions.LoadVersionListText("");
-    ConsolePrompt filePrompt(err, 0, {}, 1);
-    if (!OpenDataFile(doc, path, OpenContext{versions, nullptr, filePrompt, 1})) return Fail(err, path + ": not opened");
+    versions.LoadVersionList(env.Paths.VersionListFile);
+    ConsolePrompt filePrompt(err, 0, {}, env.LanguageIndex);
+    if (!OpenDataFile(doc, path, OpenContext{versions, nullptr, filePrompt, env.LanguageIndex}))
+        return Fail(err, path + ": not opened");
 
     const std::string& port = *options->Port;
-    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, 1, {port}, "write"});
+    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "write"});
     if (!job.Run(JobKind::Write)) return Fail(err, "the write did not complete");
     out << "write: " << path << " -> " << *options->Port << "\n";
     return ExitOk;

@@ -1,9 +1,12 @@
+// mv8273-cli: the command-line tool (commands in CommandTable.cpp).
+
 #include <iostream>
+
+#include "CliEnvironment.h"
+#include "Command.h"
 
 int main(int argc, char** argv)
 {
-    (void)argc;
-    (void)argv;
-    std::cout << "mv8273-cli " MV_VERSION_STRING "\n";
-    return 0;
+    const mv::cli::Args args(argv + 1, argv + argc);
+    return mv::cli::RunCli(args, mv::cli::DiscoverEnvironment(), std::cin, std::cout, std::cerr);
 }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/IniText.h"
+#include "app/Settings.h"
+
 namespace mv {
 
 std::vector<std::string> SplitPortList(const std::string& text)
@@ -22,6 +25,13 @@ std::vector<std::string> SplitPortList(const std::string& text)
         start = end + 1;
     }
     return out;
+}
+
+std::string ConfiguredExtraPorts(const std::string& settingsFile)
+{
+    IniText ini;
+    if (!ReadIniFile(settingsFile, ini)) return {};
+    return ini.Value(SettingsSection, KeyExtraPorts).value_or(std::string());
 }
 
 std::vector<std::string> ListSerialPorts(const std::string& configuredExtras)

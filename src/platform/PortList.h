@@ -11,9 +11,14 @@
 namespace mv {
 
 inline constexpr const char* ExtraPortsVariable = "MV8273_EXTRA_PORTS";
+// Key of the settings file's section "language".
+inline constexpr const char* KeyExtraPorts = "ExtraPorts";
 
 // Colon-separated device paths, blanks trimmed, empty entries dropped.
 std::vector<std::string> SplitPortList(const std::string& text);
+
+// The value of "ExtraPorts" in the settings file; empty when the file or the key is missing.
+std::string ConfiguredExtraPorts(const std::string& settingsFile);
 
 // The system's ports, then the extra ports that exist (a dangling link is left
 // out), each once.

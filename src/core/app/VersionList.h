@@ -24,7 +24,8 @@ public:
     virtual ~ProgramSwitcher() = default;
     // The unsaved-changes question; false when the user cancels (this program goes on).
     virtual bool ConfirmLeaving() = 0;
-    // Starts the program with an argument list (never through a shell); true when it started.
+    // Starts the program with an argument list (never through a shell); true when it
+    // started. The host closes the serial port first, so the other program can open it.
     virtual bool StartProgram(const std::string& programPath) = 0;
     // Ends this process (exit code 0) without any of the normal exit steps.
     virtual void EndProcess() = 0;
@@ -38,6 +39,8 @@ public:
     // Reads the version list text (the contents of "Version.ini"); missing or damaged
     // lists still accept this program's own "V700".
     void LoadVersionListText(std::string_view iniText);
+    // The same from the file; a missing file counts as an empty list.
+    void LoadVersionList(const std::string& versionListPath);
 
     bool IsCompatibleVersion(std::string_view programVersion, std::string_view otherVersion) const;
     // wording 0 = radio, 1 = data file; the question text in languageIndex.
@@ -50,6 +53,14 @@ public:
                               int languageIndex) const;
 
     std::vector<VersionPair> VersionPairs;
+    // Read with the list; nothing depends on them.
+    std::string CurrentVersion;
+    std::vector<std::string> SoftVersions;
 };
+
+// The parent folder of the program's folder (the folder itself when it has no parent).
+std::string InstallationRoot(std::string_view programFolder);
+// "V700" is shown as "V7.00": the first 2 characters, ".", the last 2.
+std::string VersionDisplayText(std::string_view version);
 
 }  // namespace mv

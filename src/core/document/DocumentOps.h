@@ -25,7 +25,8 @@ std::string StartTemplateName(const Document& doc);
 std::string NewTemplateName(const Document& doc);
 
 // Reads record 1 of the template into the snapshot and restores it; on any
-// failure the live record is kept and taken as the saved state.
+// failure (missing, shorter than a record, counts outside their tables) the
+// live record is kept and taken as the saved state.
 void LoadTemplate(Document& doc, const std::string& path);
 
 // The new-document defaults of the band in doc.BandText (today as "YYYYMMDD"),
@@ -39,12 +40,16 @@ struct OpenContext {
     int LanguageIndex;
 };
 
-// Opens the data file at path into the document. On success DocumentPath is path
-// and IsUntitled false; on failure the message was shown and the document and
-// DocumentPath are unchanged.
+// Opens the data file at path into the document: the tag, compatibility and
+// length checks in that order, then "file error." for a record whose counts or
+// indexes leave their tables. On success DocumentPath is path and IsUntitled
+// false; on failure the message was shown and the document and DocumentPath
+// are unchanged. The caller then opens the windows and sets the caption.
 bool OpenDataFile(Document& doc, const std::string& path, const OpenContext& ctx);
 
 // Writes the document to doc.DocumentPath (atomically: beside, then replace).
+// On failure "file error." was shown, the old file is intact and the document
+// still counts as modified.
 bool SaveDataFile(Document& doc, UserPrompt& prompt, int languageIndex);
 
 bool IsDocumentModified(const Document& doc);

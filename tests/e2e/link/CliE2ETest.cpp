@@ -11,7 +11,12 @@
 #include "RadioInfoCommand.h"
 #include "ReadCommand.h"
 #include "SimHarness.h"
+#include "CodePageQt.h"
+#include "StderrPrompt.h"
+#include "WriteCommand.h"
+#include "app/InstallPaths.h"
 #include "document/DataFileRecord.h"
+#include "document/DocumentOps.h"
 #include "radio/Codec.h"
 #include "radio/CodePage.h"
 
@@ -26,12 +31,26 @@ struct CliRun {
     std::string Err;
 };
 
-template <class F>
-CliRun RunCommand(F command, const std::vector<std::string>& args)
+using CommandRun = int (*)(const std::vector<std::string>&, const cli::Environment&, std::ostream&, std::ostream&);
+
+// The build tree's installation, with the settings in a folder of the test's own.
+cli::Environment BuildTreeEnvironment(const QString& settingsFile = {})
+{
+    static QTemporaryDir config;
+    cli::Environment env;
+    env.Paths = InstallPathsFor(MV_BIN_DIR, true, config.path().toStdString());
+    if (!settingsFile.isEmpty()) env.Paths.SettingsFile = settingsFile.toStdString();
+    env.LanguageIndex = 1;
+    env.Today = "20240601";
+    return env;
+}
+
+CliRun RunCommand(CommandRun command, const std::vector<std::string>& args,
+                  const cli::Environment& env = BuildTreeEnvironment())
 {
     std::ostringstream out, err;
     CliRun r;
-    r.Code = command(args, out, err);
+    r.Code = command(args, env, out, err);
     r.Out = out.str();
     r.Err = err.str();
     return r;
@@ -130,12 +149,81 @@ TEST(CliPorts, ListsTheExtraPortsThatExist)
     QTemporaryDir dir;
     SimProcess sim(dir.path(), std::nullopt, {});
     ASSERT_TRUE(sim.Started());
+    const QString settings = dir.filePath("mysetup.ini");
+    QFile f(settings);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[language]\r\ncomPort=1\r\nExtraPorts=/dev/null\r\n");
+    f.close();
     const std::string gone = dir.filePath("gone").toStdString();
     ::setenv("MV8273_EXTRA_PORTS", (sim.Path() + ":" + gone).c_str(), 1);
-    const CliRun r = RunCommand(cli::RunPorts, {});
+    const CliRun r = RunCommand(cli::RunPorts, {}, BuildTreeEnvironment(settings));
     ::unsetenv("MV8273_EXTRA_PORTS");
     EXPECT_EQ(r.Code, 0);
-    EXPECT_NE(r.Out.find(sim.Path() + "\n"), std::string::npos);
+    EXPECT_NE(r.Out.find(sim.Path() + "\n/dev/null\n"), std::string::npos) << r.Out;
     EXPECT_EQ(r.Out.find(gone), std::string::npos);
     EXPECT_EQ(RunCommand(cli::RunPorts, {"extra"}).Code, 2);
+}
+
+namespace {
+
+// A data file of the band with one channel and a message line.
+std::string MakeDataFile(const QTemporaryDir& dir, int band)
+{
+    Document doc;
+    doc.BandText = BandTextFromIndex(band);
+    SetBandLimits(doc);
+    ResetDocument(doc, MV_BIN_DIR "/Init", "20240601");
+    ChannelRecord& r = doc.Record.Record(1, ++doc.Record.ChannelCount[1]);
+    r.ChNo = 12;
+    r.Used = 1;
+    r.RxFreq.Assign("28125000");
+    r.TxFreq.Assign("28125000");
+    doc.Record.EmbeddedMessage[1].Assign("FROM THE CLI");
+    doc.DocumentPath = dir.filePath(band == 1 ? "band1.dat" : "band0.dat").toStdString();
+    std::ostringstream err;
+    cli::StderrPrompt prompt(err);
+    EXPECT_TRUE(SaveDataFile(doc, prompt, 1)) << err.str();
+    return doc.DocumentPath;
+}
+
+}  // namespace
+
+TEST(CliWrite, WritesTheOpenedFileIntoTheRadio)
+{
+    QTemporaryDir dir;
+    SimProcess sim(dir.path(), std::nullopt, {});
+    ASSERT_TRUE(sim.Started());
+    const std::string file = MakeDataFile(dir, 0);
+    const CliRun r = RunCommand(cli::RunWrite, {"--port", sim.Path(), file, "--codepage", "windows-1252"});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_NE(r.Err.find("Write Data Completed."), std::string::npos);
+    EXPECT_NE(r.Err.find("write: 100%\n"), std::string::npos);
+
+    Document doc;
+    std::ostringstream err;
+    cli::StderrPrompt prompt(err);
+    VersionManager versions;
+    versions.LoadVersionList(MV_ROOT_DIR "/Version.ini");
+    ASSERT_TRUE(OpenDataFile(doc, file, OpenContext{versions, nullptr, prompt, 1}));
+    const auto codes = MakeCodePage("windows-1252");
+    ASSERT_TRUE(codes);
+    RadioImage encoded;
+    FillImage(encoded);
+    EncodeDocument(doc, encoded, *codes);
+    const RadioImage memory = sim.StopAndReadMemory();
+    std::copy(memory.begin() + IdentCopyAddress, memory.begin() + IdentCopyAddress + IdentReplyLength,
+              encoded.begin() + IdentCopyAddress);
+    EXPECT_TRUE(std::equal(memory.begin() + 16, memory.begin() + 7648, encoded.begin() + 16));
+}
+
+TEST(CliWrite, FileOfTheOtherBandIsRefused)
+{
+    QTemporaryDir dir;
+    SimProcess sim(dir.path(), std::nullopt, {"--band", "0"});
+    ASSERT_TRUE(sim.Started());
+    const CliRun r = RunCommand(cli::RunWrite, {"--port", sim.Path(), MakeDataFile(dir, 1)});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("Frequency band type is wrong."), std::string::npos) << r.Err;
+    const RadioImage memory = sim.StopAndReadMemory();
+    EXPECT_EQ(memory[16], 0xFF) << "nothing was written";
 }

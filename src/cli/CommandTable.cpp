@@ -1,0 +1,56 @@
+// The one table of commands. To add a command: write <Name>Command.cpp with a
+// Command subclass and a Make<Name>Command factory, declare the factory below
+// and add one row. A command written as a function run(args, out, err) is
+// registered through MakeFunctionCommand.
+
+#include "Command.h"
+#include "DecodeCommand.h"
+#include "DecodeInfoCommand.h"
+#include "EncodeCommand.h"
+#include "PortsCommand.h"
+#include "RadioInfoCommand.h"
+#include "ReadCommand.h"
+#include "WriteCommand.h"
+
+namespace mv::cli {
+
+std::unique_ptr<Command> MakeNewCommand(const Environment& env);
+std::unique_ptr<Command> MakeShowCommand(const Environment& env);
+
+const std::vector<CommandEntry>& CommandTable()
+{
+    static const std::vector<CommandEntry> table = {
+        {"new", "new [--band 0|1] -o FILE.dat", "write a new document with its defaults",
+         "  --band 0   28.000000 - 29.700000 MHz (default)\n"
+         "  --band 1   24.715000 - 30.105000 MHz\n"
+         "  -o FILE    the data file to write (replaced if it exists)\n"
+         "The installation's new-document template of the band is included when there is one.\n",
+         &MakeNewCommand},
+        {"show", "show FILE.dat [--json]", "print a data file",
+         "Opens the file as File > Open does (version tag, compatibility and length checks)\n"
+         "and prints the document: channels by group A..F in display form.\n"
+         "  --json     one JSON object whose keys are the record's member names, in file order.\n"
+         "             Text members are given exactly as stored, all N characters with their\n"
+         "             padding; NUL is \\u0000 and every byte 0x80..0xFF is \\u00XX (its Latin-1\n"
+         "             value, not the code page's character). ChannelTable holds six arrays,\n"
+         "             records 1..ChannelCount of each group in record order.\n",
+         &MakeShowCommand},
+        {"encode", "encode FILE.dat -o IMAGE.bin [--ident HEX] [--codepage NAME]",
+         "the radio image a write job would send for a data file", nullptr, &MakeFunctionCommand<&RunEncode>},
+        {"decode", "decode IMAGE.bin -o FILE.dat [--codepage NAME]",
+         "the data file a read job would leave for a radio image", nullptr, &MakeFunctionCommand<&RunDecode>},
+        {"decode-info", "decode-info IMAGE.bin [--json] [--codepage NAME]",
+         "the radio's production and dealer information in a radio image", nullptr,
+         &MakeFunctionCommand<&RunDecodeInfo>},
+        {"read", "read --port PORT -o FILE.dat [--image RAW.bin] [--retry N]", "read the radio into a data file",
+         nullptr, &MakeReadCommand},
+        {"write", "write --port PORT FILE.dat [--retry N]", "write a data file into the radio", nullptr,
+         &MakeWriteCommand},
+        {"radio-info", "radio-info --port PORT [--json] [--retry N]",
+         "read and print the radio's production and dealer information", nullptr, &MakeRadioInfoCommand},
+        {"ports", "ports", "list the serial ports", nullptr, &MakePortsCommand},
+    };
+    return table;
+}
+
+}  // namespace mv::cli

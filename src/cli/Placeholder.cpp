@@ -1,1 +1,0 @@
-// command-line commands

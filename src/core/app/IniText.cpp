@@ -1,0 +1,158 @@
+#include "app/IniText.h"
+
+#include "document/FileIo.h"
+#include "text/TrimText.h"
+
+namespace mv {
+
+namespace {
+
+constexpr std::size_t MaxIniBytes = 1 << 20;  // far more than any settings file
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// "[name]" -> name; nullopt for any other line.
+std::optional<std::string_view> SectionName(std::string_view line)
+{
+    line = TrimBlanks(line);
+    if (line.size() < 2 || line.front() != '[') return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return TrimBlanks(line.substr(1, close - 1));
+}
+
+bool IsComment(std::string_view line)
+{
+    line = TrimBlanks(line);
+    return !line.empty() && (line.front() == ';' || line.front() == '#');
+}
+
+// The key of a "key=value" line; nullopt for any other line.
+std::optional<std::string_view> KeyName(std::string_view line)
+{
+    if (IsComment(line)) return std::nullopt;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return TrimBlanks(line.substr(0, eq));
+}
+
+bool IsBlank(std::string_view line) { return TrimBlanks(line).empty(); }
+
+}  // namespace
+
+IniText::IniText(std::string_view text)
+{
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (text.substr(0, Bom.size()) == Bom) {
+        bom_ = std::string(Bom);
+        text.remove_prefix(Bom.size());
+    }
+    const std::size_t firstBreak = text.find('\n');
+    if (firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r') eol_ = "\r\n";
+    finalEol_ = text.empty() || text.back() == '\n';
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines_.emplace_back(line);
+        if (nl == std::string_view::npos) break;
+        text.remove_prefix(nl + 1);
+    }
+}
+
+IniText::Location IniText::Find(std::string_view section, std::string_view key) const
+{
+    Location loc;
+    bool inSection = false;
+    bool seenSection = false;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string& line = lines_[i];
+        if (const auto name = SectionName(line)) {
+            if (seenSection && inSection) return loc;  // first matching section only
+            inSection = SameName(*name, section);
+            if (inSection) {
+                seenSection = true;
+                loc.sectionEnd = static_cast<long>(i) + 1;
+            }
+            continue;
+        }
+        if (!inSection) continue;
+        if (!IsBlank(line)) loc.sectionEnd = static_cast<long>(i) + 1;
+        if (loc.keyLine < 0) {
+            const auto k = KeyName(line);
+            if (k && SameName(*k, key)) loc.keyLine = static_cast<long>(i);
+        }
+    }
+    return loc;
+}
+
+std::optional<std::string> IniText::Value(std::string_view section, std::string_view key) const
+{
+    const Location loc = Find(section, key);
+    if (loc.keyLine < 0) return std::nullopt;
+    const std::string& line = lines_[static_cast<std::size_t>(loc.keyLine)];
+    std::string_view value = TrimBlanks(std::string_view(line).substr(line.find('=') + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    std::string clean(value);
+    for (char& c : clean)
+        if (c == '\r' || c == '\n') c = ' ';
+
+    const Location loc = Find(section, key);
+    if (loc.keyLine >= 0) {
+        std::string& line = lines_[static_cast<std::size_t>(loc.keyLine)];
+        std::size_t start = line.find('=') + 1;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+        line = line.substr(0, start) + clean;
+        return;
+    }
+    const std::string entry = std::string(key) + "=" + clean;
+    if (loc.sectionEnd >= 0) {
+        lines_.insert(lines_.begin() + loc.sectionEnd, entry);
+        return;
+    }
+    if (!lines_.empty() && !IsBlank(lines_.back())) lines_.emplace_back();
+    lines_.push_back("[" + std::string(section) + "]");
+    lines_.push_back(entry);
+    finalEol_ = true;
+}
+
+std::string IniText::Text() const
+{
+    std::string out = bom_;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        out += lines_[i];
+        if (i + 1 < lines_.size() || finalEol_) out += eol_;
+    }
+    return out;
+}
+
+bool ReadIniFile(const std::string& path, IniText& ini)
+{
+    std::string bytes;
+    if (ReadFileCapped(path, MaxIniBytes, bytes) != ReadStatus::Ok) {
+        ini = IniText();
+        return false;
+    }
+    ini = IniText(bytes);
+    return true;
+}
+
+bool WriteIniFile(const std::string& path, const IniText& ini) { return WriteFileAtomically(path, ini.Text()); }
+
+}  // namespace mv

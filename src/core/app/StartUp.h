@@ -1,0 +1,25 @@
+#pragma once
+// The start-up steps that need no window: version list, settings, the model
+// and band defaults, and the reset document. The host does the rest (decimal
+// separator through the platform layer, then the main window).
+
+#include <string>
+#include <string_view>
+
+#include "app/InstallPaths.h"
+#include "app/Settings.h"
+#include "app/VersionList.h"
+#include "document/Document.h"
+
+namespace mv {
+
+struct AppState {
+    AppSettings Settings;
+    VersionManager Versions;
+    Document Doc;
+};
+
+// localeName: the system locale's name ("zh_CN", "de_DE", ...); today: "YYYYMMDD".
+void StartUp(AppState& state, const InstallPaths& paths, std::string_view localeName, const std::string& today);
+
+}  // namespace mv

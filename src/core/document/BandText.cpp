@@ -1,0 +1,32 @@
+// Band and model texts of the document.
+
+#include <string>
+#include <string_view>
+
+#include "channels/BandLimits.h"
+#include "document/DocumentOps.h"
+#include "text/TrimText.h"
+
+namespace mv {
+
+std::string BandTextFromIndex(int index) { return index == 1 ? Band1Text : Band0Text; }
+
+int BandIndexFromText(std::string_view bandText) { return bandText == Band1Text ? 1 : 0; }
+
+int ModelTypeFromCode(std::string_view modelCode)
+{
+    const std::string_view code = TrimBlanks(modelCode);
+    if (code == "514") return 249;
+    if (code == "6071") return 252;
+    return 248;
+}
+
+// One parser for band texts everywhere: the radio decoder and the channel grid use it too.
+void SetBandLimits(Document& doc)
+{
+    const BandLimits limits = BandLimitsFromText(doc.BandText);
+    doc.BandLowerLimit = limits.Lower;
+    doc.BandUpperLimit = limits.Upper;
+}
+
+}  // namespace mv

@@ -1,0 +1,89 @@
+// Opening and saving data files.
+
+#include <algorithm>
+#include <string>
+
+#include "document/DocumentOps.h"
+#include "document/FileIo.h"
+#include "document/RecordLimits.h"
+#include "channels/NumberText.h"
+#include "text/SharedTexts.h"
+
+namespace mv {
+
+namespace {
+
+constexpr std::size_t TagLength = 4;
+
+// "V" and three characters that read as a number, after trailing spaces and
+// anything from the first NUL are dropped.
+bool IsVersionTag(const std::string& tag)
+{
+    return tag.size() == TagLength && tag.front() == 'V' && IsNumericText(std::string_view(tag).substr(1));
+}
+
+}  // namespace
+
+bool OpenDataFile(Document& doc, const std::string& path, const OpenContext& ctx)
+{
+    const int lang = ctx.LanguageIndex;
+    // One read, capped one byte past the record: enough for the tag, the length
+    // check and the record, and a huge file is never read whole.
+    std::string bytes;
+    if (ReadFileCapped(path, RecordFileSize + 1, bytes) != ReadStatus::Ok) {
+        ctx.Prompt.Tell(texts::MsgFileError.In(lang));
+        return false;
+    }
+
+    const std::string tag = CutText(std::string_view(bytes).substr(0, std::min(bytes.size(), TagLength)));
+    if (!IsVersionTag(tag)) {
+        ctx.Prompt.Tell(texts::MsgUnknownDataVersion.In(lang));
+        return false;
+    }
+
+    if (!ctx.Versions.IsCompatibleVersion(ProgramDataVersion, tag)) {
+        const std::string question =
+            VersionManager::IncompatibleVersionText(ProgramDataVersion, tag, 1, lang);
+        const PromptAnswer answer = ctx.Prompt.Ask(question, PromptButtons::YesNo, PromptIcon::Question);
+        if (answer == PromptAnswer::Yes && ctx.Switcher != nullptr)
+            ctx.Versions.StartMatchingVersion(tag, *ctx.Switcher, ctx.Prompt, lang);
+        return false;
+    }
+
+    if (bytes.size() != RecordFileSize) {
+        ctx.Prompt.Tell(texts::MsgNoMatchingVersion.In(lang));
+        return false;
+    }
+
+    RecordBytes raw{};
+    std::copy(bytes.begin(), bytes.end(), raw.begin());
+    DataFileRecord record = DeserializeRecord(raw);
+    if (!RecordIndexesInRange(record)) {
+        ctx.Prompt.Tell(texts::MsgFileError.In(lang));
+        return false;
+    }
+
+    doc.SavedSnapshot = record;
+    doc.SavedSnapshot.FileVersion.Assign(ProgramDataVersion);
+    RestoreSnapshot(doc);
+    doc.DocumentPath = path;
+    doc.IsUntitled = false;
+    return true;
+}
+
+bool SaveDataFile(Document& doc, UserPrompt& prompt, int languageIndex)
+{
+    const DataFileRecord previousSnapshot = doc.SavedSnapshot;
+    TakeSnapshot(doc);
+    const RecordBytes raw = SerializeRecord(doc.SavedSnapshot);
+    if (!WriteFileAtomically(doc.DocumentPath, std::string(raw.begin(), raw.end()))) {
+        // The document was not saved, so it must still count as modified.
+        doc.SavedSnapshot = previousSnapshot;
+        prompt.Tell(texts::MsgFileError.In(languageIndex));
+        return false;
+    }
+    doc.IsUntitled = false;
+    return true;
+}
+
+}  // namespace mv

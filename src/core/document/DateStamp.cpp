@@ -1,0 +1,30 @@
+#include "document/DateStamp.h"
+
+#include "channels/NumberText.h"
+
+namespace mv {
+
+namespace {
+std::string ZeroPadded(int value, std::size_t width)
+{
+    std::string s = FormatInteger(value < 0 ? 0 : value);
+    if (s.size() < width) s.insert(0, width - s.size(), '0');
+    return s;
+}
+}  // namespace
+
+std::string DateStamp(int year, int month, int day)
+{
+    return ZeroPadded(year, 4) + ZeroPadded(month, 2) + ZeroPadded(day, 2);
+}
+
+std::string DateStampOf(std::time_t when)
+{
+    std::tm local{};
+    if (localtime_r(&when, &local) == nullptr) return DateStamp(1970, 1, 1);
+    return DateStamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string TodayStamp() { return DateStampOf(std::time(nullptr)); }
+
+}  // namespace mv

@@ -1,0 +1,30 @@
+#include "document/RecordLimits.h"
+
+#include <algorithm>
+
+namespace mv {
+
+int ClampCount(int count, int slots) { return std::clamp(count, 0, slots); }
+
+int UsedChannelCount(const DataFileRecord& record, int grp)
+{
+    if (grp < 0 || grp >= GroupCount) return 0;
+    return ClampCount(record.ChannelCount[static_cast<std::size_t>(grp)], ChannelsPerGroup);
+}
+
+bool RecordIndexesInRange(const DataFileRecord& record)
+{
+    const auto inRange = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    if (!inRange(record.SelectedGroup, 0, GroupCount - 1)) return false;
+    for (int g = 0; g < GroupCount; ++g) {
+        const int count = record.ChannelCount[static_cast<std::size_t>(g)];
+        if (!inRange(count, 0, ChannelsPerGroup)) return false;
+        for (int p = 1; p <= count; ++p)
+            if (!inRange(record.Record(g, p).ChNo, 1, ChannelsPerGroup)) return false;
+    }
+    return inRange(record.DtmfMemoryCount, 0, DtmfMemorySlots) &&
+           inRange(record.TestFreqCount, 0, TestFreqSlots) &&
+           inRange(record.FleetSyncListCount, 0, FleetSyncListSlots);
+}
+
+}  // namespace mv

@@ -1,0 +1,27 @@
+#pragma once
+// The counts and indexes a record carries, checked against the tables they index.
+//
+// A data file or template is taken into the document only when every count and
+// index in it lies inside its table (OpenDataFile refuses it with "file error.",
+// LoadTemplate treats it as unreadable). Code that walks the tables still uses
+// the clamped helpers below, so that a record damaged by any other path can
+// never make it read or write outside a table.
+
+#include "document/DataFileRecord.h"
+
+namespace mv {
+
+constexpr int DtmfMemorySlots = 8;
+constexpr int TestFreqSlots = 16;
+constexpr int FleetSyncListSlots = 8;
+
+// SelectedGroup 0..5, ChannelCount 0..60 with ChNo 1..60 in every record in use,
+// DtmfMemoryCount 0..8, TestFreqCount 0..16, FleetSyncListCount 0..8.
+bool RecordIndexesInRange(const DataFileRecord& record);
+
+// ChannelCount(grp) limited to 0..60 (0 for a group outside 0..5).
+int UsedChannelCount(const DataFileRecord& record, int grp);
+// A count limited to 0..slots.
+int ClampCount(int count, int slots);
+
+}  // namespace mv

@@ -1,0 +1,20 @@
+#include "AppStartUp.h"
+
+#include "InstallLocator.h"
+#include "document/DateStamp.h"
+
+namespace mv::platform {
+
+StartedApplication StartApplicationIn(AppState& state, const std::string& programFolder)
+{
+    StartedApplication started;
+    started.Paths = DiscoverInstallPathsFor(programFolder);
+    EnsureUserSettingsFile(started.Paths);
+    started.Separator = ForceDotDecimalSeparator();
+    StartUp(state, started.Paths, SystemLocaleName(), TodayStamp());
+    return started;
+}
+
+StartedApplication StartApplication(AppState& state) { return StartApplicationIn(state, RunningProgramFolder()); }
+
+}  // namespace mv::platform

@@ -1,0 +1,36 @@
+#pragma once
+// The main window's placement in the per-user settings store (QSettings).
+// Values are stored as decimal text and read without the locale, so a store
+// written under any locale reads back the same.
+
+#include <QString>
+#include <memory>
+
+#include "app/WindowPlacement.h"
+
+class QSettings;
+
+namespace mv::platform {
+
+class WindowPlacementStore {
+public:
+    // The per-user store of this application (~/.config/mv8273/mv8273.conf).
+    WindowPlacementStore();
+    // An INI file at filePath (tests, portable set-ups).
+    explicit WindowPlacementStore(const QString& filePath);
+    ~WindowPlacementStore();
+    WindowPlacementStore(const WindowPlacementStore&) = delete;
+    WindowPlacementStore& operator=(const WindowPlacementStore&) = delete;
+
+    // Missing or damaged values take their defaults (100, 100, 14500, 10500).
+    WindowPlacement Read() const;
+    // The caller skips this while the window is minimised.
+    void Write(const WindowPlacement& placement);
+    // Writes pending changes to the disk.
+    void Sync();
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace mv::platform

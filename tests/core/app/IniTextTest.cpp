@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "app/IniText.h"
+#include "support/TempDir.h"
+
+namespace mv {
+namespace {
+
+TEST(IniText, ReadsValuesTrimmedAndCaseInsensitive)
+{
+    const IniText ini("; shipped settings\r\n[Language]\r\n  comPort = 3 \r\nStopBit=\"2\"\r\n"
+                      "[other]\r\ncomPort=9\r\n");
+    EXPECT_EQ(ini.Value("language", "COMPORT"), "3");
+    EXPECT_EQ(ini.Value("language", "StopBit"), "2");
+    EXPECT_EQ(ini.Value("other", "comPort"), "9");
+    EXPECT_FALSE(ini.Value("language", "Handshaking"));
+    EXPECT_FALSE(ini.Value("missing", "comPort"));
+}
+
+TEST(IniText, WritingAValueKeepsEverythingElse)
+{
+    const std::string original =
+        "\xEF\xBB\xBF; comment stays\r\n[language]\r\nIsFirstRun = 1\r\n# another\r\nCurrentLanguage=1\r\n\r\n"
+        "[Zeta]\r\nb=2\r\na=1\r\n";
+    IniText ini(original);
+    ini.SetValue("language", "isfirstrun", "0");
+    EXPECT_EQ(ini.Text(),
+              "\xEF\xBB\xBF; comment stays\r\n[language]\r\nIsFirstRun = 0\r\n# another\r\nCurrentLanguage=1\r\n\r\n"
+              "[Zeta]\r\nb=2\r\na=1\r\n");
+}
+
+TEST(IniText, MissingKeysAndSectionsAreAdded)
+{
+    IniText ini("[language]\nIsFirstRun=0\n\n[Zeta]\nb=2\n");
+    ini.SetValue("language", "comPort", "/dev/ttyUSB0");
+    ini.SetValue("New", "k", "v");
+    EXPECT_EQ(ini.Text(), "[language]\nIsFirstRun=0\ncomPort=/dev/ttyUSB0\n\n[Zeta]\nb=2\n\n[New]\nk=v\n");
+
+    IniText empty;
+    empty.SetValue("language", "CurrentLanguage", "2");
+    EXPECT_EQ(empty.Text(), "[language]\nCurrentLanguage=2\n");
+}
+
+TEST(IniText, LineBreaksInAValueCannotAddKeys)
+{
+    IniText ini("[language]\ncomPort=1\n");
+    ini.SetValue("language", "comPort", "/dev/x\nIsFirstRun=1");
+    EXPECT_EQ(ini.Value("language", "comPort"), "/dev/x IsFirstRun=1");
+    EXPECT_FALSE(ini.Value("language", "IsFirstRun"));
+}
+
+TEST(IniText, FileWithoutFinalLineBreakAndBackslashes)
+{
+    IniText ini("[language]\npath=C:\\data\\x");
+    EXPECT_EQ(ini.Value("language", "path"), "C:\\data\\x");
+    ini.SetValue("language", "path", "D:\\y");
+    EXPECT_EQ(ini.Text(), "[language]\npath=D:\\y");
+}
+
+TEST(IniText, FilesRoundTrip)
+{
+    test::TempDir dir;
+    const std::string path = dir.File("s.ini");
+    IniText ini;
+    EXPECT_FALSE(ReadIniFile(path, ini));
+    ini.SetValue("language", "comPort", "4");
+    ASSERT_TRUE(WriteIniFile(path, ini));
+    IniText back;
+    ASSERT_TRUE(ReadIniFile(path, back));
+    EXPECT_EQ(back.Value("language", "comPort"), "4");
+    EXPECT_FALSE(WriteIniFile(dir.File("missing/s.ini"), ini));
+}
+
+}  // namespace
+}  // namespace mv

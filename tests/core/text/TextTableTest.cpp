@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "text/SharedTexts.h"
+#include "text/TextTable.h"
+
+namespace mv {
+namespace {
+
+TEST(TextTable, LanguageIndexPicksTheColumn)
+{
+    struct Case {
+        int language;
+        std::string expected;
+    };
+    const Case cases[] = {{1, "file error."}, {2, "文件错误。"}, {0, ""}, {3, ""}, {-1, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(texts::MsgFileError.In(c.language), c.expected) << "language " << c.language;
+        EXPECT_EQ(std::string(texts::MsgFileError[c.language]), c.expected);
+    }
+}
+
+TEST(TextTable, ItemTableLooksUpItemAndLanguage)
+{
+    EXPECT_EQ(texts::MsgCompleted.In(1, 1), "Read Data Completed.");
+    EXPECT_EQ(texts::MsgCompleted.In(2, 1), "Write Data Completed.");
+    EXPECT_EQ(texts::MsgCompleted.In(2, 2), "写入数据完成。");
+    EXPECT_EQ(texts::MsgCompleted.In(1, 0), "");
+    EXPECT_EQ(texts::MsgCompleted.In(0, 1), "");  // items count from 1
+    EXPECT_EQ(texts::MsgCompleted.In(3, 1), "");
+}
+
+TEST(TextTable, CompositeMessagesHaveOneLineBreakAndNoTrailingOne)
+{
+    for (const TextTable* t : {&texts::MsgReadQuestion, &texts::MsgWriteQuestion}) {
+        for (int lang : {1, 2}) {
+            const std::string s = t->In(lang);
+            const auto first = s.find("\r\n");
+            ASSERT_NE(first, std::string::npos) << s;
+            EXPECT_EQ(s.find("\r\n", first + 2), std::string::npos) << s;
+            EXPECT_EQ(s.find('\n'), first + 1) << s;
+            EXPECT_NE(s.back(), '\n');
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mv

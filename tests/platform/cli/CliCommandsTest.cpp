@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "Command.h"
+#include "RecordJson.h"
+#include "RecordListing.h"
+#include "document/DocumentOps.h"
+#include "support/TempDir.h"
+
+namespace mv {
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    CliTest()
+    {
+        std::filesystem::create_directories(dir.Path() / "V700" / "Init");
+        test::WriteBytes(dir.File("Version.ini"), "[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V700V700\n");
+        env.Paths = InstallPathsFor(dir.File("V700"), true, "/unused");
+        env.LanguageIndex = 1;
+        env.Today = "20240229";
+    }
+
+    Result Run(const std::vector<std::string>& args)
+    {
+        std::istringstream in;
+        std::ostringstream out, err;
+        const int code = cli::RunCli(args, env, in, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    std::string NewFile(const std::string& name, const std::vector<std::string>& extra = {})
+    {
+        std::vector<std::string> args = {"new", "-o", dir.File(name)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const Result r = Run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        return test::ReadBytes(dir.File(name));
+    }
+
+    static Document Defaults(int band)
+    {
+        Document doc;
+        doc.BandText = BandTextFromIndex(band);
+        ResetDocument(doc, {}, "20240229");
+        return doc;
+    }
+
+    test::TempDir dir;
+    cli::Environment env;
+};
+
+TEST_F(CliTest, NewWritesTheDefaults)
+{
+    for (int band : {0, 1}) {
+        const std::string bytes =
+            NewFile("a.dat", band == 1 ? std::vector<std::string>{"--band", "1"} : std::vector<std::string>{});
+        ASSERT_EQ(bytes.size(), 18863u);
+        EXPECT_EQ(bytes.substr(0, 4), "V700");
+        const RecordBytes expected = SerializeRecord(Defaults(band).SavedSnapshot);
+        EXPECT_EQ(bytes, std::string(expected.begin(), expected.end())) << band;
+    }
+    EXPECT_EQ(NewFile("b.dat", {"--band=0"}), NewFile("c.dat"));
+}
+
+TEST_F(CliTest, NewIncludesTheInstallationsTemplate)
+{
+    Document tpl = Defaults(1);
+    tpl.Record.OptFeatures[40] = 55;
+    TakeSnapshot(tpl);
+    const RecordBytes raw = SerializeRecord(tpl.SavedSnapshot);
+    test::WriteBytes(dir.File("V700/Init/1_LN-7373_New.dat"), std::string(raw.begin(), raw.end()));
+    EXPECT_EQ(NewFile("t.dat", {"--band", "1"}), std::string(raw.begin(), raw.end()));
+    EXPECT_NE(NewFile("u.dat"), std::string(raw.begin(), raw.end()));  // band 0 has no template here
+}
+
+TEST_F(CliTest, NewArgumentErrors)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"new"}, {"new", "-o"}, {"new", "--band", "2", "-o", "x.dat"}, {"new", "-o", "x.dat", "extra"},
+             {"new", "--bogus", "-o", "x.dat"}, {"new", "-o", "x.dat", "-o", "y.dat"}, {"new", "-o", ""}}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.code, 2) << args.size();
+        EXPECT_FALSE(r.err.empty());
+        EXPECT_TRUE(r.out.empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("x.dat")));
+}
+
+TEST_F(CliTest, NewIntoAMissingFolderFails)
+{
+    const Result r = Run({"new", "-o", dir.File("nowhere/x.dat")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "file error.\n");
+}
+
+TEST_F(CliTest, ShowJsonPrintsTheRecord)
+{
+    NewFile("a.dat");
+    const Result r = Run({"show", dir.File("a.dat"), "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.err.empty());
+    const std::string& j = r.out;
+    const char* keys[] = {"FileVersion",  "SelectedGroup",     "ChannelCount", "ChannelTable",    "ModelInfo",
+                          "OptFeatures",  "KeyAssign",         "ScanInfo",     "DtmfSettings",    "FleetSyncSettings",
+                          "DtmfMemoryCount", "DtmfMemory",     "TestFreqCount", "TestFreq",       "EmbeddedMessage",
+                          "FleetSyncListCount", "FleetSyncList"};
+    std::size_t last = 0;
+    for (const char* key : keys) {
+        const std::size_t at = j.find(std::string("\n  \"") + key + "\": ");
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_GT(at, last) << key;
+        last = at;
+    }
+    EXPECT_NE(j.find("\"FileVersion\": \"V700\""), std::string::npos);
+    EXPECT_NE(j.find("\"RadioModel\": \"8273\\u0000 \""), std::string::npos);
+    EXPECT_NE(j.find("\"ProgDate\": \"20240229\""), std::string::npos);
+    EXPECT_NE(j.find("\"EmbeddedMessage\": [\"\\u0000" + std::string(31, ' ') + "\", "), std::string::npos);
+    EXPECT_NE(j.find("{\"ChNo\": 1, \"Used\": 1, \"RxFreq\": \"28145000\", \"TxFreq\": \"28145000\", \"Scan\": 1, "
+                     "\"Busy\": 0, \"Echo\": 1, \"HiCut\": 0, \"Plus10kHz\": 0, \"NbAnl\": 0, \"RogerBeep\": 0, "
+                     "\"RxFine\": 0, \"TxFine\": 0, \"DecType\": 0, \"EncType\": 0, \"DecCtcss\": 0, "
+                     "\"DecDcs\": 0, \"EncCtcss\": 0, \"EncDcs\": 0}"),
+              std::string::npos);
+    EXPECT_EQ(j.back(), '\n');
+}
+
+TEST_F(CliTest, ShowJsonChannelsFollowTheCounts)
+{
+    DataFileRecord r = Defaults(0).SavedSnapshot;
+    r.ChannelCount[1] = 0;
+    r.ChannelCount[2] = 3;
+    for (int p = 1; p <= 3; ++p) r.Record(2, p).ChNo = static_cast<std::int16_t>(10 - p);
+    std::ostringstream out;
+    cli::WriteRecordJson(r, out);
+    const std::string j = out.str();
+    EXPECT_NE(j.find("\"ChannelCount\": [1, 0, 3, 1, 1, 1]"), std::string::npos);
+    EXPECT_NE(j.find("    [],\n    [\n      {\"ChNo\": 9,"), std::string::npos) << j.substr(0, 2000);
+    EXPECT_LT(j.find("{\"ChNo\": 9,"), j.find("{\"ChNo\": 8,"));
+    EXPECT_LT(j.find("{\"ChNo\": 8,"), j.find("{\"ChNo\": 7,"));
+}
+
+TEST(RecordJson, TextEscapes)
+{
+    EXPECT_EQ(cli::JsonBytes(std::string("a\0\"\\\x01\x7f\x80\xe9\xff", 9)),
+              "\"a\\u0000\\\"\\\\\\u0001\\u007f\\u0080\\u00e9\\u00ff\"");
+}
+
+TEST_F(CliTest, ShowListing)
+{
+    NewFile("a.dat");
+    const Result r = Run({"show", dir.File("a.dat")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("8273[28.000000 - 29.700000 MHz][File Name:a.dat]\n", 0), 0u) << r.out;
+    for (const char* group : {"Group A", "Group B", "Group C", "Group D", "Group E", "Group F"})
+        EXPECT_NE(r.out.find(group), std::string::npos) << group;
+    EXPECT_NE(r.out.find("    1  28.015000  28.015000"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("    1  28.025000  28.025000"), std::string::npos) << r.out;
+}
+
+TEST(RecordListing, FrequencyDisplay)
+{
+    EXPECT_EQ(cli::FrequencyDisplay("28015000"), "28.015000");
+    EXPECT_EQ(cli::FrequencyDisplay("24715000"), "24.715000");
+    EXPECT_EQ(cli::FrequencyDisplay("00000000"), "0.000000");
+    EXPECT_EQ(cli::FrequencyDisplay("1505\0   "), "0.001505");
+    EXPECT_EQ(cli::FrequencyDisplay("        "), "");
+    EXPECT_EQ(cli::FrequencyDisplay("28.0150 "), "28.0150");
+}
+
+TEST_F(CliTest, ShowRefusesWhatFileOpenRefuses)
+{
+    const std::string good = NewFile("a.dat");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"short.dat", good.substr(0, 18862), "Fail to start the software. This version does not exist.\n"},
+        {"long.dat", good + "!", "Fail to start the software. This version does not exist.\n"},
+        {"v70a.dat", "V70A" + good.substr(4), "Unknown version Of DataFile!\n"},
+        {"garbage.dat", std::string(300, '\x01'), "Unknown version Of DataFile!\n"},
+        {"v600.dat", "V600" + good.substr(4),
+         "incompatible version. It may cause unknown error.To start the corresponding software version, or not?\n"
+         "DataFile version is V6.00\nprogramming software is V7.00\n(answered No: not an interactive run)\n"},
+    };
+    for (const auto& c : cases) {
+        test::WriteBytes(dir.File(c.name), c.bytes);
+        for (const bool json : {false, true}) {
+            std::vector<std::string> args = {"show", dir.File(c.name)};
+            if (json) args.push_back("--json");
+            const Result r = Run(args);
+            EXPECT_EQ(r.code, 1) << c.name;
+            EXPECT_EQ(r.err, c.message) << c.name;
+            EXPECT_TRUE(r.out.empty()) << c.name;
+        }
+    }
+    const Result missing = Run({"show", dir.File("missing.dat")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.err, "file error.\n");
+}
+
+TEST_F(CliTest, ShowInChinese)
+{
+    env.LanguageIndex = 2;
+    test::WriteBytes(dir.File("x.dat"), "V70A");
+    const Result r = Run({"show", dir.File("x.dat")});
+    EXPECT_EQ(r.err, "未能识别的数据版本!\n");
+}
+
+TEST_F(CliTest, HelpVersionAndUnknownCommands)
+{
+    const Result version = Run({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "mv8273-cli 7.0.1\n");
+
+    const Result help = Run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    for (const auto& entry : cli::CommandTable()) EXPECT_NE(help.out.find(entry.Usage), std::string::npos);
+
+    const Result showHelp = Run({"show", "--help"});
+    EXPECT_EQ(showHelp.code, 0);
+    EXPECT_NE(showHelp.out.find("\\u00XX"), std::string::npos);
+    EXPECT_NE(showHelp.out.find("Latin-1"), std::string::npos);
+    EXPECT_EQ(Run({"help", "new"}).out.rfind("Usage: mv8273-cli new", 0), 0u);
+
+    // Commands that answer --help themselves get the word passed through.
+    const Result decodeHelp = Run({"decode", "--help"});
+    EXPECT_EQ(decodeHelp.code, 0);
+    EXPECT_EQ(decodeHelp.out.rfind("usage: decode IMAGE.bin", 0), 0u) << decodeHelp.out;
+
+    EXPECT_EQ(Run({}).code, 2);
+    EXPECT_EQ(Run({"frobnicate"}).code, 2);
+    EXPECT_EQ(Run({"show"}).code, 2);
+    EXPECT_EQ(Run({"show", "a.dat", "b.dat"}).code, 2);
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,2 +1,0 @@
-// Temporary: the version manager stand-in until the version list is in the tree.
-#include "../../core/link/VersionManagerStub.cpp"
