@@ -95,10 +95,13 @@ void RunJob(benchmark::State& state, JobKind kind, bool pace)
     AppSettings settings;
     settings.PortName = sim.Path();
     VersionManager versions;
+    versions.LoadVersionList(MV_ROOT_DIR "/Version.ini");
     QuietPrompt prompt;
     Latin1CodePage codes;
     JobListener listener;
     JobRunner runner(JobContext{doc, info, settings, versions, nullptr, prompt, codes, listener, nullptr});
+    bool completed = false;
+    QObject::connect(&runner, &JobRunner::jobEnded, [&](int, bool success) { completed = success; });
     std::vector<QByteArray> frames;
     std::chrono::steady_clock::time_point firstFrame;
     QObject::connect(&runner.Link(), &SerialLink::frameSent, [&](const QByteArray& f) {
@@ -118,7 +121,8 @@ void RunJob(benchmark::State& state, JobKind kind, bool pace)
         const bool started = kind == JobKind::Read    ? runner.Job().StartRead()
                              : kind == JobKind::Write ? runner.Job().StartWrite()
                                                       : runner.Job().StartRadioInfoRead();
-        ok = started && runner.WaitForEnd(120000);
+        completed = false;
+        ok = started && runner.WaitForEnd(120000) && completed;
         const auto t1 = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
         startMs += std::chrono::duration<double, std::milli>(firstFrame - t0).count();
