@@ -98,7 +98,8 @@ int RunRadioInfo(const std::vector<std::string>& args, const Environment& env, s
     VersionManager versions;
     versions.LoadVersionList(env.Paths.VersionListFile);
     const std::string& port = *options->Port;
-    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "radio-info"});
+    ConsoleJob job(
+        {doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "radio-info"});
     if (!job.Run(JobKind::RadioInfo)) return Fail(err, "the read did not complete");
 
     // Radio type and band are the program's and the document's, never the radio's.

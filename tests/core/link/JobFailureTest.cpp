@@ -132,7 +132,8 @@ TEST(ConnectionPrompt, RetryOnPromptBAsksForTheMissingBlockAgain)
     b.link.Pump(b.job);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(true));
     const auto requests = Requests(b);
-    EXPECT_EQ((std::vector<int>(requests.begin(), requests.begin() + 5)), (std::vector<int>{7936, 7952, 7968, 7968, 7984}));
+    EXPECT_EQ((std::vector<int>(requests.begin(), requests.begin() + 5)),
+              (std::vector<int>{7936, 7952, 7968, 7968, 7984}));
     EXPECT_EQ(requests.size(), 17u);
     EXPECT_EQ(b.Count(ProgrammeRequest()), 2);
     EXPECT_TRUE(std::equal(b.radio.Memory.begin() + 7936, b.radio.Memory.end(), b.job.Image().begin() + 7936));
@@ -142,7 +143,9 @@ TEST(ConnectionPrompt, RetryAfterAMissingAcknowledgeGoesOnWithTheNextBlock)
 {
     JobBench b;
     int acks = 0;
-    b.radio.AnswersAt = [&](const PortSettings&) { return !(b.link.sent.back().Bytes == AcknowledgeFrame() && ++acks == 3); };
+    b.radio.AnswersAt = [&](const PortSettings&) {
+        return !(b.link.sent.back().Bytes == AcknowledgeFrame() && ++acks == 3);
+    };
     b.prompt.answers = {PromptAnswer::Retry};
     ASSERT_TRUE(b.job.StartRadioInfoRead());
     b.link.Pump(b.job);
@@ -207,7 +210,8 @@ TEST(Identification, RefusedRadioGetsTheEndRequestAndNoCompletionMessage)
     EXPECT_EQ(b.prompt.asked.size(), 2u);
     EXPECT_EQ(b.prompt.asked.back().Text.rfind("Model type is wrong.", 0), 0u);
     EXPECT_EQ(b.doc.DocumentPath, "mine.dat");
-    EXPECT_EQ(b.listener.calls, (std::vector<std::string>{"OpenProgressWindow 1 Read data from radio", "CloseProgressWindow"}));
+    EXPECT_EQ(b.listener.calls,
+              (std::vector<std::string>{"OpenProgressWindow 1 Read data from radio", "CloseProgressWindow"}));
 }
 
 TEST(Identification, OtherBandIsReadButNotWritten)

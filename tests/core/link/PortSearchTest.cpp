@@ -38,7 +38,8 @@ TEST(PortSearch, TrialOrderIsStopBitsOneThenTwoEachWithHandshakingZeroToThree)
         const PortSettings s = PortSearch::TrialSettings("/dev/x", i);
         expected.emplace_back(s.StopBits, s.HandshakeMode);
     }
-    EXPECT_EQ(expected, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}}));
+    const std::vector<std::pair<int, int>> order{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}};
+    EXPECT_EQ(expected, order);
 }
 
 TEST(PortSearch, RadioAnsweringOnlyAtTwoStopBitsWithRtsCtsIsFoundAtTheSeventhTrial)

@@ -66,6 +66,9 @@ RadioImage InfoMemory()
 {
     RadioImage m;
     FillImage(m);
+    const std::string channel = "\x28\x12\x50\x00\x00\x28\x12\x50\x00\x00";  // 28.125000 MHz
+    std::copy(channel.begin(), channel.end(), m.begin() + 16 + 4 * 18);  // group A, channel 5
+    m[7424] = 0x10;
     const std::string serial = "SN-0042";
     std::copy(serial.begin(), serial.end(), m.begin() + 7952);
     const std::string reason = "line one\r\nline \"two\"";
@@ -95,7 +98,31 @@ TEST(CliRead, SavesTheDecodedDocumentAndTheImageAndReportsProgress)
     const QByteArray image = ReadFile(raw);
     ASSERT_EQ(static_cast<std::size_t>(image.size()), RadioImageSize);
     const RadioImage memory = sim.StopAndReadMemory();
-    EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 7680, reinterpret_cast<const std::uint8_t*>(image.data())));
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(image.data());
+    EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 7680, raw));
+
+    // The file opens as File > Open does and holds what decoding the radio gives.
+    Document opened;
+    std::ostringstream messages;
+    cli::StderrPrompt prompt(messages);
+    VersionManager versions;
+    versions.LoadVersionList(MV_ROOT_DIR "/Version.ini");
+    ASSERT_TRUE(OpenDataFile(opened, dat.toStdString(), OpenContext{versions, nullptr, prompt, 1}))
+        << messages.str();
+    Document decoded;
+    const auto codes = MakeCodePage("windows-1252");
+    DecodeDocument(memory, 0, decoded, *codes);
+    ASSERT_EQ(decoded.Record.ChannelCount[0], 1);
+    DataFileRecord expected = opened.Record;
+    // Records past a group's count are not part of the document (they keep whatever
+    // the new document held there).
+    expected.ChannelCount = decoded.Record.ChannelCount;
+    for (int grp = 0; grp < GroupCount; ++grp)
+        for (int p = 1; p <= decoded.Record.ChannelCount[static_cast<std::size_t>(grp)]; ++p)
+            expected.Record(grp, p) = decoded.Record.Record(grp, p);
+    expected.EmbeddedMessage = decoded.Record.EmbeddedMessage;
+    expected.OptFeatures = decoded.Record.OptFeatures;
+    EXPECT_TRUE(SerializeRecord(expected) == SerializeRecord(opened.Record));
 }
 
 TEST(CliRead, SilentRadioFailsWithoutWritingTheFile)

@@ -70,7 +70,10 @@ public:
         if (master >= 0) ::close(master);
         slave = master = -1;
     }
-    void Write(const Frame& bytes) const { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    void Write(const Frame& bytes) const
+    {
+        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
     // What the link wrote, waiting up to limitMs for the first byte.
     Frame Read(int limitMs = 2000) const
     {
