@@ -98,8 +98,8 @@ TEST(CliRead, SavesTheDecodedDocumentAndTheImageAndReportsProgress)
     const QByteArray image = ReadFile(raw);
     ASSERT_EQ(static_cast<std::size_t>(image.size()), RadioImageSize);
     const RadioImage memory = sim.StopAndReadMemory();
-    const auto* raw = reinterpret_cast<const std::uint8_t*>(image.data());
-    EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 7680, raw));
+    const auto* imageBytes = reinterpret_cast<const std::uint8_t*>(image.data());
+    EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 7680, imageBytes));
 
     // The file opens as File > Open does and holds what decoding the radio gives.
     Document opened;
