@@ -2,9 +2,9 @@
 
 #include "CodePageQt.h"
 #include "InstallLocator.h"
+#include "PortList.h"
 #include "app/QtText.h"
 #include "app/GuiStartUp.h"
-#include "app/SystemPorts.h"
 #include "main/frmMain.h"
 
 namespace mv::gui {
@@ -17,7 +17,11 @@ Application::Application() : prompt_(ctx_.Settings.LanguageIndex)
     ctx_.Prompt = &prompt_;
     ctx_.Dialogs = &dialogs_;
     ctx_.Store = store_.get();
-    ctx_.ListPorts = [] { return SystemSerialPorts(); };
+    ctx_.ListPorts = [this] {
+        QStringList ports;
+        for (const std::string& port : ListSerialPorts(ConfiguredExtraPorts(ctx_.Paths.SettingsFile))) ports << Q(port);
+        return ports;
+    };
     codes_ = MakeCodePage(SystemCodePageName());
     if (!codes_) codes_ = std::make_unique<Latin1CodePage>();
     ctx_.Codes = codes_.get();
