@@ -2,6 +2,10 @@
 
 #include <QFileInfo>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace mv::gui {
 
 namespace {
@@ -28,6 +32,8 @@ QString DemoRadio::Start(const QString& programDir, QString& error)
     process_.setArguments({QStringLiteral("--pace")});
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardErrorFile(QProcess::nullDevice());
+    // The simulator ends with the program even when the program is killed.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start();
     if (!process_.waitForStarted(StartLimitMs)) {
         error = QStringLiteral("The radio simulator did not start: %1").arg(process_.errorString());

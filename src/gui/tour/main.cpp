@@ -15,11 +15,12 @@
 #include <iostream>
 #include <string>
 
+#include "CodePageQt.h"
 #include "InstallLocator.h"
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "app/FileDialogs.h"
-#include "app/MessageBoxPrompt.h"
+#include "app/DemoRadio.h"
 #include "app/SettingsStore.h"
 #include "dialogs/FrmAbout2.h"
 #include "dialogs/FrmComSet.h"
@@ -29,6 +30,7 @@
 #include "dialogs/FrmSetLanguage.h"
 #include "dialogs/frmAbout.h"
 #include "document/DocumentOps.h"
+#include "main/RadioCommands.h"
 #include "main/frmMain.h"
 
 namespace {
@@ -58,6 +60,50 @@ void ShowOver(Dialog& dialog, QWidget& main, const char* name)
     dialog.hide();
 }
 
+// The tour answers every question with its first button, so nothing waits for a click.
+class AnswerOk : public mv::UserPrompt {
+public:
+    mv::PromptAnswer Ask(const std::string&, mv::PromptButtons buttons, mv::PromptIcon) override
+    {
+        switch (buttons) {
+        case mv::PromptButtons::YesNo:
+        case mv::PromptButtons::YesNoCancel: return mv::PromptAnswer::Yes;
+        case mv::PromptButtons::RetryCancel: return mv::PromptAnswer::Retry;
+        default: return mv::PromptAnswer::Ok;
+        }
+    }
+};
+
+// A read from the simulator at the real line speed, pictured when it is under way.
+void ReadFromSimulator(AppContext& ctx, frmMain& main, const char* name)
+{
+    DemoRadio radio;
+    QString error;
+    const QString port = radio.Start(mv::gui::Q(ctx.Paths.ProgramFolder), error);
+    if (port.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return;
+    }
+    const std::string saved = ctx.Settings.PortName;
+    ctx.Settings.PortName = mv::gui::U(port);
+    bool pictured = false;
+    const auto connection = QObject::connect(&main.Radio(), &RadioCommands::progressShown, [&](int percent) {
+        if (pictured || percent < 40) return;
+        pictured = true;
+        // Not from inside the job's own handler: the scene runs an event loop.
+        QTimer::singleShot(0, [name] { Scene(name); });
+    });
+    main.Radio().ReadFromRadio();
+    QEventLoop wait;
+    QTimer limit;
+    QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+    QObject::connect(&main.Radio(), &RadioCommands::jobEnded, &wait, &QEventLoop::quit);
+    limit.start(60000);
+    if (main.Radio().JobRunning()) wait.exec();
+    QObject::disconnect(connection);
+    ctx.Settings.PortName = saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -71,12 +117,15 @@ int main(int argc, char** argv)
     // settings are a temporary copy.
     ctx.Paths = mv::platform::DiscoverInstallPathsFor(argc > 1 ? argv[1] : mv::platform::RunningProgramFolder());
     ctx.Paths.SettingsFile = mv::gui::U(root.filePath(QStringLiteral("language/mysetup.ini")));
-    MessageBoxPrompt prompt(ctx.Settings.LanguageIndex);
+    AnswerOk prompt;
     QtFileDialogs dialogs;
     IniSettingsStore store(ctx.Paths.SettingsFile, root.filePath(QStringLiteral("placement.ini")));
     ctx.Prompt = &prompt;
     ctx.Dialogs = &dialogs;
     ctx.Store = &store;
+    const std::unique_ptr<mv::CodePage> codes = mv::MakeCodePage(mv::SystemCodePageName());
+    mv::Latin1CodePage latin1;
+    ctx.Codes = codes ? codes.get() : &latin1;
     ctx.ListPorts = [] { return QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")}; };
     ctx.Settings.PortName = "/dev/ttyUSB0";
     ctx.Settings.SystemLanguage = 2;
@@ -95,12 +144,7 @@ int main(int argc, char** argv)
         FrmComSet dialog(ctx, &main);
         ShowOver(dialog, main, "comset_en");
     }
-    {
-        FrmProgress progress(1, ctx.Lang(), nullptr, &main);
-        progress.SetProgressValue(42);
-        progress.SetPercentText(QStringLiteral("42%"));
-        ShowOver(progress, main, "progress_en");
-    }
+    ReadFromSimulator(ctx, main, "progress_en");
     {
         FrmAbout2 about(&main);
         ShowOver(about, main, "about_en");

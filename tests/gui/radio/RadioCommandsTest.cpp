@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <QFileInfo>
+
 #include "JobRunner.h"
+#include "app/DemoRadio.h"
 #include "gui/MainFixture.h"
 #include "main/RadioCommands.h"
 #include "radio/CodePage.h"
@@ -125,6 +128,33 @@ TEST_F(RadioCommandsTest, EmbeddedMessageReadsTheRadioInformationThenShowsFrmEMG
     ASSERT_TRUE(WaitForJobEnd());
     EXPECT_TRUE(seen);
     EXPECT_EQ(shownType, QStringLiteral("8273"));
+}
+
+}  // namespace
+}  // namespace mv::gui::test
+
+namespace mv::gui::test {
+namespace {
+
+TEST(DemoRadioTest, StartsTheSimulatorOnAPseudoTerminalAndStopsIt)
+{
+    App();
+    DemoRadio demo;
+    QString error;
+    const QString port = demo.Start(QStringLiteral(MV_BIN_DIR), error);
+    ASSERT_FALSE(port.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(port));
+    demo.Stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(port); }, 3000));
+}
+
+TEST(DemoRadioTest, MissingSimulatorIsReported)
+{
+    App();
+    DemoRadio demo;
+    QString error;
+    EXPECT_TRUE(demo.Start(QStringLiteral("/nonexistent"), error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
 }
 
 }  // namespace
