@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "app/QtText.h"
+#include "channels/frmCommChInfo.h"
 #include "editors/EditorPlaceholder.h"
 #include "text/MainTexts.h"
 
@@ -31,7 +32,7 @@ EditorFactory Placeholder(const QString& name, std::string_view menuItem)
 
 EditorRegistry::EditorRegistry()
 {
-    Register(NameChannelWindow, Placeholder(NameChannelWindow, "mnuChannelInfo"));
+    Register(NameChannelWindow, &frmCommChInfo::Create);
     Register(NameOptFeatures, Placeholder(NameOptFeatures, "mnuOptFeature"));
     Register(NameLocalInformation, Placeholder(NameLocalInformation, "mnuEmbeddedMsg"));
 }

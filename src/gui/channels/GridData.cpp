@@ -1,0 +1,109 @@
+// The channel window: what the grid and the emergency lists show, always read
+// from the live record.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "app/AppContext.h"
+#include "app/QtText.h"
+#include "channels/ChannelOps.h"
+#include "channels/ChannelView.h"
+#include "channels/frmCommChInfo.h"
+#include "dialogs/FrmComSet.h"
+#include "features/EmergencyChannels.h"
+#include "text/ChannelTexts.h"
+
+namespace mv::gui {
+
+void frmCommChInfo::SetGridData()
+{
+    const DataFileRecord& rec = ctx_.Doc.Record;
+    const int group = rec.SelectedGroup;
+    // One repaint for the whole group rather than one per cell.
+    grid_->setUpdatesEnabled(false);
+    for (int r = 1; r <= RowCount; ++r) ClearRow(r);
+    const int count = ChannelRecordsInUse(rec, group);
+    for (int p = 1; p <= count; ++p) ShowChIfoData(rec.Record(group, p));
+    grid_->setUpdatesEnabled(true);
+
+    for (int g = 0; g < GroupCount; ++g) {
+        const bool shown = g == group;
+        emergencyLabels_[static_cast<std::size_t>(g)]->setVisible(shown);
+        emergencyLists_[static_cast<std::size_t>(g)]->setVisible(shown);
+    }
+    ShowEmergencySelections();
+}
+
+void frmCommChInfo::ShowChIfoData(const ChannelRecord& record)
+{
+    Guarded(texts::chinfo_error::ShowChIfoData, [&] {
+        // A damaged record's channel number has no row to show it in.
+        const int row = record.ChNo;
+        if (row < 1 || row > RowCount) return;
+        const auto cells = ChannelRowTexts(Channels(), record);
+        for (int c = field::First; c <= field::Last; ++c) Cell(row, c)->setText(Q(cells[static_cast<std::size_t>(c)]));
+    });
+}
+
+void frmCommChInfo::ClearRow(int row)
+{
+    for (int c = field::First; c <= field::Last; ++c)
+        if (QTableWidgetItem* item = Cell(row, c)) item->setText(QString());
+}
+
+void frmCommChInfo::reShowGrid(int row)
+{
+    Guarded(texts::chinfo_error::ReShowGrid, [&] {
+        ShowEmergencySelections();
+        const DataFileRecord& rec = ctx_.Doc.Record;
+        const int group = rec.SelectedGroup;
+        if (const int p = FindChannelRecord(rec, group, row); p > 0) {
+            ShowChIfoData(rec.Record(group, p));
+        } else {
+            ClearRow(row);
+            text1_->clear();
+        }
+    });
+}
+
+void frmCommChInfo::InitComboList()
+{
+    // Channel numbers in ascending order, as numbers (3, 9, 12).
+    const DataFileRecord& rec = ctx_.Doc.Record;
+    for (int g = 0; g < GroupCount; ++g) {
+        QComboBox* list = emergencyLists_[static_cast<std::size_t>(g)];
+        list->clear();
+        for (int ch : EmergencyChannelItems(rec, g)) list->addItem(QString::number(ch));
+    }
+}
+
+void frmCommChInfo::ShowEmergencySelections()
+{
+    // The stored emergency channel, or the group's lowest channel when the
+    // stored one does not exist. Showing it stores nothing: only the user's
+    // choice does.
+    const DataFileRecord& rec = ctx_.Doc.Record;
+    for (int g = 0; g < GroupCount; ++g) {
+        QComboBox* list = emergencyLists_[static_cast<std::size_t>(g)];
+        if (list->count() == 0) continue;
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        const int stored = rec.OptFeatures[static_cast<std::size_t>(EmergencyChannelElement + g)];
+        list->setCurrentIndex(list->findText(ComboTextMatch(items, QString::number(stored + 1))));
+    }
+}
+
+void frmCommChInfo::Combo1_Click(int group, int index)
+{
+    QComboBox* list = EmergencyList(group);
+    if (!list || index < 0) return;
+    bool ok = false;
+    const int channel = list->itemText(index).toInt(&ok);
+    if (!ok) return;
+    ctx_.Doc.Record.OptFeatures[static_cast<std::size_t>(EmergencyChannelElement + group)] =
+        static_cast<std::int16_t>(channel - 1);
+}
+
+}  // namespace mv::gui

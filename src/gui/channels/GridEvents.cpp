@@ -1,0 +1,101 @@
+// The channel window: group and band choice, scrolling, activation and closing.
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+
+#include "app/AppContext.h"
+#include "app/QtText.h"
+#include "channels/ChannelView.h"
+#include "channels/TextBoxGuards.h"
+#include "channels/frmCommChInfo.h"
+#include "dialogs/FrmComSet.h"
+#include "text/ChannelTexts.h"
+#include "text/SharedTexts.h"
+
+namespace mv::gui {
+
+void frmCommChInfo::Combo6_Click(int index)
+{
+    if (index < 0 || index >= GroupCount) return;
+    // The open edit belongs to the group shown until now.
+    SaveShowGridData();
+    SetCurrentCell(0, 0);
+    editRow_ = 0;
+    SetEditNoVisable();
+    ctx_.Doc.Record.SelectedGroup = static_cast<std::int16_t>(index);
+    SetGridData2();
+    ShowTitle();
+}
+
+void frmCommChInfo::Combo2_Click(int index)
+{
+    if (!bandListLive_ || index < 0) return;
+    const QString chosen = combo2_->itemText(index);
+    if (U(chosen) == ctx_.Doc.BandText) return;
+    const PromptAnswer answer =
+        ctx_.Prompt->Ask(texts::MsgClearDocument.In(ctx_.Lang()), PromptButtons::OkCancel, PromptIcon::Warning);
+    if (answer == PromptAnswer::Ok) {
+        // The new document, and this window with it, comes after this event.
+        ctx_.Doc.BandText = U(chosen);
+        if (newDocument_) newDocument_();
+        return;
+    }
+    // The document keeps its band, and the list says so.
+    QStringList bands;
+    for (int i = 0; i < combo2_->count(); ++i) bands << combo2_->itemText(i);
+    combo2_->setCurrentIndex(combo2_->findText(ComboTextMatch(bands, Q(ctx_.Doc.BandText))));
+}
+
+void frmCommChInfo::MSFlexGrid1_Scroll()
+{
+    // The open editor stays on the row it was opened for.
+    Guarded(texts::chinfo_error::GridScroll, [this] { PlaceOpenEditor(); });
+}
+
+void frmCommChInfo::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // After the window is laid out and shown, as its activation.
+    QTimer::singleShot(0, this, &frmCommChInfo::Form_Activate);
+}
+
+void frmCommChInfo::Form_Activate()
+{
+    if (!chInfoOpen_) return;
+    chInfoShown_ = true;
+    if (!firstActivationPending_) return;
+    firstActivationPending_ = false;
+    // Opens the editor of row 1, column 1.
+    EnterCell();
+}
+
+void frmCommChInfo::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmCommChInfo::Form_Unload()
+{
+    Guarded(texts::chinfo_error::FormUnload, [this] {
+        if (!chInfoOpen_) return;
+        CompletePendingEdit();
+        chInfoOpen_ = false;
+        chInfoShown_ = false;
+        timerFocus_.stop();
+        if (rightClickGuard_) text1_->removeEventFilter(rightClickGuard_);
+    });
+}
+
+void frmCommChInfo::CommandClose_Click()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+}  // namespace mv::gui

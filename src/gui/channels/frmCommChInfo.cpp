@@ -1,0 +1,399 @@
+// The channel window: its controls, loading, captions and placement.
+
+#include "channels/frmCommChInfo.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "app/AppContext.h"
+#include "app/ButtonCaptions.h"
+#include "app/QtText.h"
+#include "app/Twips.h"
+#include "channels/ChannelOps.h"
+#include "channels/ChannelView.h"
+#include "channels/TextBoxGuards.h"
+#include "channels/ToneList.h"
+#include "dialogs/FrmComSet.h"
+#include "features/OptFeatureRules.h"
+#include "main/frmMain.h"
+#include "text/ChannelTexts.h"
+
+namespace mv::gui {
+
+namespace {
+
+// Sizes and places, in twips.
+constexpr int WindowWidth = 12560;
+constexpr int WindowHeight = 9500;
+constexpr int TitleRowHeight = 510;
+constexpr int GridLeft = 20;
+constexpr int GridTop = 620;
+constexpr int GridWidth = 12520;
+constexpr int ControlTop = 130;
+constexpr int LabelGap = 100;  // between a label and its list
+constexpr int BandListLeft = 2300;
+constexpr int BandListWidth = 3300;
+constexpr int GroupListLeft = 6700;
+constexpr int GroupListWidth = 800;
+constexpr int EmergencyListLeft = 10400;
+constexpr int EmergencyListWidth = 1000;
+constexpr int CloseWidth = 1200;
+constexpr int CloseHeight = 400;
+constexpr int BottomMargin = 100;
+constexpr int OptionColumnWidth = 1000;
+
+// Column widths of columns 0..11; columns 3..8 follow SingleChangeData.
+constexpr std::array<int, frmCommChInfo::ColumnCount> ColumnWidths{500,  1200, 1200, 1000, 1000, 1000,
+                                                                   1000, 1000, 1000, 1000, 1150, 1150};
+constexpr int FirstOptionColumn = 3;
+constexpr int LastOptionColumn = 8;
+constexpr int ToneVisibleItems = 16;
+
+int Px(int twips) { return TwipsToPixels(twips); }
+
+}  // namespace
+
+frmCommChInfo::frmCommChInfo(AppContext& ctx, std::function<void()> newDocument, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), newDocument_(std::move(newDocument))
+{
+    setObjectName(QStringLiteral("frmCommChInfo"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    BuildControls();
+    Guarded(texts::chinfo_error::FormLoad, [this] { Form_Load(); });
+}
+
+frmCommChInfo::~frmCommChInfo()
+{
+    // A window destroyed without closing (the main window going away) stores
+    // nothing more; only redrawing stops.
+    chInfoOpen_ = false;
+    chInfoShown_ = false;
+}
+
+QWidget* frmCommChInfo::Create(AppContext& ctx, frmMain& main)
+{
+    return new frmCommChInfo(ctx, [&main] { main.LoadNewDoc_(); });
+}
+
+QSize frmCommChInfo::sizeHint() const { return {Px(WindowWidth), Px(WindowHeight)}; }
+
+void frmCommChInfo::BuildControls()
+{
+    bandLabel_ = new QLabel(this);
+    bandLabel_->setObjectName(QStringLiteral("Label1"));
+    combo2_ = new QComboBox(this);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    groupLabel_ = new QLabel(this);
+    groupLabel_->setObjectName(QStringLiteral("Label2"));
+    combo6_ = new QComboBox(this);
+    combo6_->setObjectName(QStringLiteral("Combo6"));
+    for (int g = 0; g < GroupCount; ++g) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label3_%1").arg(g));
+        auto* list = new QComboBox(this);
+        list->setObjectName(QStringLiteral("Combo1_%1").arg(g));
+        emergencyLabels_[static_cast<std::size_t>(g)] = label;
+        emergencyLists_[static_cast<std::size_t>(g)] = list;
+        connect(list, &QComboBox::activated, this, [this, g](int index) { Combo1_Click(g, index); });
+    }
+
+    grid_ = new QTableWidget(RowCount, ColumnCount, this);
+    grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->setTabKeyNavigation(true);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    grid_->horizontalHeader()->setHighlightSections(false);
+    grid_->horizontalHeader()->setSectionsClickable(false);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->setWordWrap(false);
+    grid_->installEventFilter(this);
+
+    // The editors live on the grid's viewport, so they scroll with their cell.
+    text1_ = new QLineEdit(grid_->viewport());
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setFrame(false);
+    text1_->setAlignment(Qt::AlignCenter);
+    // Nothing but what the key filter admits may arrive by any other way either
+    // (input methods, dropped text).
+    text1_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    text1_->setAcceptDrops(false);
+    text1_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), text1_));
+    text1_->installEventFilter(this);
+    for (int k = 1; k <= ListEditorCount; ++k) {
+        auto* list = new QComboBox(grid_->viewport());
+        list->setObjectName(QStringLiteral("Combo8_%1").arg(k));
+        list->installEventFilter(this);
+        listEditors_[static_cast<std::size_t>(k - 1)] = list;
+    }
+
+    commandClose_ = new QPushButton(this);
+    commandClose_->setObjectName(QStringLiteral("CommandClose"));
+
+    timerFocus_.setObjectName(QStringLiteral("TimerFocus"));
+    timerFocus_.setSingleShot(true);
+    timerFocus_.setInterval(10);
+    connect(&timerFocus_, &QTimer::timeout, this, &frmCommChInfo::TimerFocus_Timer);
+
+    connect(combo6_, &QComboBox::currentIndexChanged, this, &frmCommChInfo::Combo6_Click);
+    connect(combo2_, &QComboBox::activated, this, &frmCommChInfo::Combo2_Click);
+    connect(commandClose_, &QPushButton::clicked, this, &frmCommChInfo::CommandClose_Click);
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this] { EnterCell(); });
+    // A click on the current cell whose editor was closed opens it again.
+    connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int col) {
+        if (row + 1 == CurrentRow() && col == CurrentCol() && text1_->isHidden() &&
+            std::all_of(listEditors_.begin(), listEditors_.end(), [](const QComboBox* l) { return l->isHidden(); }))
+            EnterGridEdit();
+    });
+    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmCommChInfo::MSFlexGrid1_Scroll);
+    connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &frmCommChInfo::MSFlexGrid1_Scroll);
+}
+
+void frmCommChInfo::Form_Load()
+{
+    resize(sizeHint());
+    const QStringList bands = [] {
+        QStringList list;
+        for (const std::string& b : BandListItems()) list << Q(b);
+        return list;
+    }();
+    combo2_->addItems(bands);
+    combo2_->setCurrentIndex(combo2_->findText(ComboTextMatch(bands, Q(ctx_.Doc.BandText))));
+    {
+        // Filling the list is no choice of a group.
+        const QSignalBlocker quiet(combo6_);
+        for (std::string_view letter : texts::ChGroupLetters) combo6_->addItem(Q(letter));
+    }
+
+    Guarded(texts::chinfo_error::InitShowGrid, [this] { InitShowGrid(); });
+    InitComboList();
+    Guarded(texts::chinfo_error::ChangShowByLanguage, [this] { ChangShowByLanguage(); });
+    Guarded(texts::chinfo_error::SetGridData, [this] { SetGridData(); });
+
+    firstActivationPending_ = true;
+    chInfoOpen_ = true;
+    {
+        // The editor of row 1, column 1 opens at the first activation, not now.
+        const QSignalBlocker quiet(grid_);
+        grid_->setCurrentCell(0, 1);
+    }
+    bandListLive_ = true;
+    rightClickGuard_ = new RightClickGuard(this);
+    text1_->installEventFilter(rightClickGuard_);
+    ApplyOptionColumns();
+}
+
+void frmCommChInfo::InitShowGrid()
+{
+    const QFontMetrics fm = fontMetrics();
+    QHeaderView* header = grid_->horizontalHeader();
+    header->setFixedHeight(std::max(Px(TitleRowHeight), 2 * fm.height() + 6));
+    // Rows as high as a list editor, so each editor covers exactly its cell.
+    const int rowHeight = std::max(fm.height() + 8, listEditors_[0]->minimumSizeHint().height());
+    grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int c = 0; c < ColumnCount; ++c) grid_->setColumnWidth(c, Px(ColumnWidths[static_cast<std::size_t>(c)]));
+
+    const QBrush fixedBackground = palette().button();
+    const QBrush fixedText = palette().buttonText();
+    for (int r = 0; r < RowCount; ++r) {
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            if (c == 0) {
+                // The fixed column: never a current cell.
+                item->setFlags(Qt::NoItemFlags);
+                item->setBackground(fixedBackground);
+                item->setForeground(fixedText);
+            } else {
+                item->setFlags(Qt::ItemIsEnabled);
+            }
+            grid_->setItem(r, c, item);
+        }
+    }
+
+    QStringList tones;
+    for (const std::string& t : ToneList()) tones << Q(t);
+    for (int k = 1; k <= ListEditorCount; ++k) {
+        QComboBox* list = ListEditor(k);
+        list->setFixedHeight(rowHeight);
+        if (k + 2 >= field::DecTone) {
+            list->addItems(tones);
+            list->setMaxVisibleItems(ToneVisibleItems);
+        }
+    }
+    text1_->hide();
+    for (QComboBox* list : listEditors_) list->hide();
+}
+
+void frmCommChInfo::ChangShowByLanguage()
+{
+    const int lang = ctx_.Lang();
+    const int group = ctx_.Doc.Record.SelectedGroup;
+    if (group >= 0 && group < GroupCount) combo6_->setCurrentIndex(group);
+    ShowTitle();
+
+    bandLabel_->setText(Q(texts::ChBandLabel, lang));
+    groupLabel_->setText(Q(texts::ChGroupLabel, lang));
+    QStringList titles;
+    for (const TextTable& title : texts::ChColumnTitles) titles << Q(title, lang);
+    grid_->setHorizontalHeaderLabels(titles);
+    for (int r = 1; r <= RowCount; ++r) Cell(r, 0)->setText(QString::number(r));
+
+    for (int k = 1; k <= ListEditorCount; ++k) {
+        const int fieldCode = k + 2;
+        if (fieldCode > field::Scan) continue;
+        QComboBox* list = ListEditor(k);
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const std::string& item : ChannelListItems(fieldCode, lang)) list->addItem(Q(item));
+    }
+    for (int g = 0; g < GroupCount; ++g)
+        emergencyLabels_[static_cast<std::size_t>(g)]->setText(Q(EmergencyLabel(g, lang)));
+    SetCloseHelpCaptions(this, lang);
+    PlaceControls();
+}
+
+void frmCommChInfo::PlaceControls()
+{
+    // Each label stands LabelGap to the left of its list; every group's
+    // emergency label and list share the place of group A's.
+    const int listHeight = combo2_->sizeHint().height();
+    const int top = Px(ControlTop);
+    const auto place = [&](QLabel* label, QComboBox* list, int listLeft, int listWidth) {
+        list->setGeometry(Px(listLeft), top, Px(listWidth), listHeight);
+        label->adjustSize();
+        label->move(Px(listLeft - LabelGap) - label->width(), top + (listHeight - label->height()) / 2);
+    };
+    place(bandLabel_, combo2_, BandListLeft, BandListWidth);
+    place(groupLabel_, combo6_, GroupListLeft, GroupListWidth);
+    for (int g = 0; g < GroupCount; ++g)
+        place(emergencyLabels_[static_cast<std::size_t>(g)], emergencyLists_[static_cast<std::size_t>(g)],
+              EmergencyListLeft, EmergencyListWidth);
+
+    const int closeTop = std::max(height() - Px(BottomMargin + CloseHeight), Px(GridTop) + 4 * listHeight);
+    commandClose_->setGeometry(Px(GridLeft + GridWidth - CloseWidth), closeTop, Px(CloseWidth), Px(CloseHeight));
+    grid_->setGeometry(Px(GridLeft), Px(GridTop), Px(GridWidth), closeTop - Px(BottomMargin) - Px(GridTop));
+    PlaceOpenEditor();
+}
+
+void frmCommChInfo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceControls();
+}
+
+void frmCommChInfo::ShowTitle()
+{
+    setWindowTitle(Q(ChannelWindowTitle(ctx_.Lang(), titleChannel_, ctx_.Doc.Record.SelectedGroup)));
+}
+
+void frmCommChInfo::ApplyOptionColumns()
+{
+    SetOptionColumnsVisible(ChannelOptionColumnsVisible(ctx_.Doc.Record.OptFeatures));
+}
+
+void frmCommChInfo::SetOptionColumnsVisible(bool visible)
+{
+    for (int c = FirstOptionColumn; c <= LastOptionColumn; ++c) {
+        grid_->setColumnHidden(c, !visible);
+        if (visible) grid_->setColumnWidth(c, Px(OptionColumnWidth));
+    }
+    // An editor over a column that just went away stores its value and closes.
+    if (!visible && editCol_ >= FirstOptionColumn && editCol_ <= LastOptionColumn) {
+        SaveShowGridData();
+        SetEditNoVisable();
+    }
+    PlaceOpenEditor();
+}
+
+bool frmCommChInfo::ColumnShown(int col) const { return col >= 1 && col < ColumnCount && !grid_->isColumnHidden(col); }
+
+void frmCommChInfo::ReShowChInfoByLanguage()
+{
+    Guarded(texts::chinfo_error::ChangShowByLanguage, [this] { ChangShowByLanguage(); });
+    SetGridData2();
+}
+
+void frmCommChInfo::SetGridData2()
+{
+    Guarded(texts::chinfo_error::SetGridData, [this] { SetGridData(); });
+}
+
+ChannelContext frmCommChInfo::Channels()
+{
+    return ChannelContext{ctx_.Doc, *ctx_.Prompt, ctx_.Lang(), this};
+}
+
+bool frmCommChInfo::Guarded(const char* failureText, const std::function<void()>& procedure)
+{
+    try {
+        procedure();
+        return true;
+    } catch (...) {
+        try {
+            ctx_.Prompt->Tell(failureText);
+        } catch (...) {
+            // Nothing more can be told; the window stays as it is.
+        }
+        return false;
+    }
+}
+
+QTableWidgetItem* frmCommChInfo::Cell(int row, int col) const
+{
+    if (row < 1 || row > RowCount || col < 0 || col >= ColumnCount) return nullptr;
+    return grid_->item(row - 1, col);
+}
+
+QString frmCommChInfo::CellText(int row, int col) const
+{
+    if (row == 0) {
+        const QTableWidgetItem* title = grid_->horizontalHeaderItem(col);
+        return title ? title->text() : QString();
+    }
+    const QTableWidgetItem* item = Cell(row, col);
+    return item ? item->text() : QString();
+}
+
+QComboBox* frmCommChInfo::ListEditor(int k) const
+{
+    if (k < 1 || k > ListEditorCount) return nullptr;
+    return listEditors_[static_cast<std::size_t>(k - 1)];
+}
+
+QComboBox* frmCommChInfo::EmergencyList(int g) const
+{
+    if (g < 0 || g >= GroupCount) return nullptr;
+    return emergencyLists_[static_cast<std::size_t>(g)];
+}
+
+QLabel* frmCommChInfo::EmergencyLabelOf(int g) const
+{
+    if (g < 0 || g >= GroupCount) return nullptr;
+    return emergencyLabels_[static_cast<std::size_t>(g)];
+}
+
+int frmCommChInfo::CurrentRow() const
+{
+    const int r = grid_->currentRow();
+    return (r < 0 || grid_->currentColumn() < 0) ? 0 : r + 1;
+}
+
+int frmCommChInfo::CurrentCol() const
+{
+    const int c = grid_->currentColumn();
+    return (c < 0 || grid_->currentRow() < 0) ? 0 : c;
+}
+
+}  // namespace mv::gui

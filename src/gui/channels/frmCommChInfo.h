@@ -1,0 +1,192 @@
+#pragma once
+// The channel window: one channel group at a time as a grid of 60 channels and
+// 11 settings, each cell edited in place; the document's band, the group shown
+// and each group's emergency channel.
+//
+// The window keeps nothing of the document. Every cell the user leaves goes
+// through SaveChannelEdit at once, and SaveChannelEdit asks the window (as its
+// ChannelGridListener) to show the row again from the record. The window only
+// remembers which cell is being edited.
+//
+// Grid coordinates follow the table the user sees: row 0 is the title row and
+// rows 1..60 are the channels; column 0 holds the channel numbers and columns
+// 1..11 are the field codes of SaveChannelEdit. Row 0 as current row means
+// "no current cell".
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "channels/ChannelContext.h"
+#include "editors/ChannelGridColumns.h"
+#include "editors/EditorWindow.h"
+
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace mv::gui {
+
+struct AppContext;
+class frmMain;
+class RightClickGuard;
+
+class frmCommChInfo : public QWidget,
+                      public EditorWindow,
+                      public ChannelGridColumns,
+                      public ChannelGridListener {
+    Q_OBJECT
+public:
+    static constexpr int RowCount = 60;      // channel rows 1..60
+    static constexpr int ColumnCount = 12;   // column 0 and fields 1..11
+    static constexpr int ListEditorCount = 9;  // list editor k serves column k + 2
+    static constexpr int GroupCount = 6;
+
+    // newDocument starts a new document from the band's template after the
+    // current event (the main window's LoadNewDoc_).
+    frmCommChInfo(AppContext& ctx, std::function<void()> newDocument, QWidget* parent = nullptr);
+    ~frmCommChInfo() override;
+
+    // The registry's factory: the window bound to the main window.
+    static QWidget* Create(AppContext& ctx, frmMain& main);
+
+    // Operations other windows and the channel operations call.
+    void InitComboList() override;
+    void ReShowChInfoByLanguage();
+    void SetGridData2();
+    void reShowGrid(int row) override;
+    void SetEditNoVisable();
+    bool IsChInfoOpen() const override { return chInfoOpen_; }
+    bool IsChInfoShown() const { return chInfoShown_; }
+    void SetOptionColumnsVisible(bool visible) override;
+    void CommitEdit() override;
+
+    // The grid's own procedures, public as the other windows of the program
+    // may move the edit too.
+    bool FlexConcludeRx();
+    void SetGridFocus(int column);
+    void EnterGridEdit();
+    void GridNextLine();
+    void GridNextCol();
+
+    // Controls (also found by object name: MSFlexGrid1, Text1, Combo8_1..9,
+    // Combo1_0..5, Label3_0..5, Combo2, Combo6, CommandClose).
+    QTableWidget* Grid() const { return grid_; }
+    QLineEdit* FreqEditor() const { return text1_; }
+    QComboBox* ListEditor(int k) const;        // k = 1..9
+    QComboBox* EmergencyList(int g) const;     // g = 0..5
+    QLabel* EmergencyLabelOf(int g) const;     // g = 0..5
+    QComboBox* BandList() const { return combo2_; }
+    QComboBox* GroupList() const { return combo6_; }
+    QTimer& TimerFocus() { return timerFocus_; }
+
+    // The cell being (or last) edited, and the current cell; 0 = none.
+    int EditRow() const { return editRow_; }
+    int EditCol() const { return editCol_; }
+    int CurrentRow() const;
+    int CurrentCol() const;
+    // Text of a grid cell (row 0: titles; column 0: channel numbers).
+    QString CellText(int row, int col) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // frmCommChInfo.cpp: building and captions.
+    void BuildControls();
+    void Form_Load();
+    void InitShowGrid();
+    void ChangShowByLanguage();
+    void PlaceControls();
+    void ShowTitle();
+    void ApplyOptionColumns();
+
+    // GridData.cpp: what the grid shows.
+    void SetGridData();
+    void ShowChIfoData(const ChannelRecord& record);
+    void ClearRow(int row);
+    void ShowEmergencySelections();
+    void Combo1_Click(int group, int index);
+
+    // GridEditing.cpp: entering cells, the editors and saving.
+    void EnterCell();
+    void SaveShowGridData();
+    void TimerFocus_Timer();
+    void Text1_Validate();
+    void Combo8_Validate();
+    void CompletePendingEdit();
+    void PlaceEditor(QWidget* editor, int row, int col);
+    void PlaceOpenEditor();
+    void HideEditor(QWidget* editor);
+    void SetCurrentCell(int row, int col);
+    bool ColumnShown(int col) const;
+
+    // GridKeys.cpp: keys of the editors and of the grid.
+    bool Text1_KeyPress(QKeyEvent* event);
+    bool Combo8_KeyPress(QKeyEvent* event);
+    bool Grid_KeyPress(QKeyEvent* event);
+    bool MoveByKey(QKeyEvent* event, bool textEditor);
+    void GridPrevCol();
+    void MoveToRow(int row);
+    void MoveToCol(int col);
+
+    // GridEvents.cpp: the window's other events.
+    void Combo6_Click(int index);
+    void Combo2_Click(int index);
+    void MSFlexGrid1_Scroll();
+    void Form_Activate();
+    void Form_Unload();
+    void CommandClose_Click();
+
+    // The context the channel operations work in, with this window as the grid.
+    ChannelContext Channels();
+    // Runs a procedure; an unexpected failure shows its message and ends only
+    // that procedure, the window stays open.
+    bool Guarded(const char* failureText, const std::function<void()>& procedure);
+    QTableWidgetItem* Cell(int row, int col) const;
+
+    AppContext& ctx_;
+    std::function<void()> newDocument_;
+
+    QLabel* bandLabel_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QLabel* groupLabel_ = nullptr;
+    QComboBox* combo6_ = nullptr;
+    std::array<QLabel*, GroupCount> emergencyLabels_{};
+    std::array<QComboBox*, GroupCount> emergencyLists_{};
+    QTableWidget* grid_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    std::array<QComboBox*, ListEditorCount> listEditors_{};
+    QPushButton* commandClose_ = nullptr;
+    RightClickGuard* rightClickGuard_ = nullptr;
+    QTimer timerFocus_;
+
+    // Edit state.
+    int editRow_ = 0;
+    int editCol_ = 0;
+    int editTopRow_ = 0;
+    int focusCol_ = 0;
+    int titleChannel_ = 1;
+    bool rxRedirect_ = false;
+    bool skipNextEnter_ = false;
+    bool chInfoOpen_ = false;
+    bool chInfoShown_ = false;
+    bool firstActivationPending_ = false;
+    bool bandListLive_ = false;
+    // Set while the window itself hides an editor, so the focus it loses then
+    // is not taken for the user leaving the editor.
+    bool hidingEditor_ = false;
+};
+
+}  // namespace mv::gui
