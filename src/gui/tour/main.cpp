@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -22,6 +24,9 @@
 #include "app/FileDialogs.h"
 #include "app/DemoRadio.h"
 #include "app/SettingsStore.h"
+#include "channels/ChannelOps.h"
+#include "channels/FreqText.h"
+#include "channels/frmCommChInfo.h"
 #include "dialogs/FrmAbout2.h"
 #include "dialogs/FrmComSet.h"
 #include "dialogs/FrmEMG.h"
@@ -30,6 +35,7 @@
 #include "dialogs/FrmSetLanguage.h"
 #include "dialogs/frmAbout.h"
 #include "document/DocumentOps.h"
+#include "features/OptFeatureTable.h"
 #include "main/RadioCommands.h"
 #include "main/frmMain.h"
 
@@ -104,6 +110,43 @@ void ReadFromSimulator(AppContext& ctx, frmMain& main, const char* name)
     ctx.Settings.PortName = saved;
 }
 
+// Channels with every kind of value, for the pictures of the channel window:
+// group A nearly full, the other groups a few channels each.
+void FillChannels(mv::Document& doc)
+{
+    for (int g = 0; g < mv::GroupCount; ++g) {
+        doc.Record.ChannelCount[static_cast<std::size_t>(g)] = 0;
+        const int channels = g == 0 ? 40 : 3 + g;
+        for (int ch = 1; ch <= channels; ++ch) {
+            const int step = g * 60 + ch;
+            mv::AddChannelRec(doc, ch, g, mv::FormatFreq(28.0 + step * 0.0045));
+            mv::ChannelRecord& rec = doc.Record.Record(g, ch);
+            rec.TxFreq.Assign(mv::FreqTextToStore(doc, mv::FormatFreq(28.0 + step * 0.0045 + (ch % 3) * 0.01)));
+            for (int f = mv::field::Busy; f <= mv::field::Scan; ++f)
+                mv::SetChannelField(doc, rec, f, (ch + f) % 3 == 0 ? 0 : 1);
+            mv::SetChannelField(doc, rec, mv::field::DecTone, (ch * 5) % 144);
+            mv::SetChannelField(doc, rec, mv::field::EncTone, (ch * 11) % 144);
+        }
+    }
+    doc.Record.OptFeatures[mv::opt::SingleChangeData] = 1;
+}
+
+// The channel window on the filled document, first as it opens, then with the
+// decode-tone list editor over channel 3.
+void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, const char* editing)
+{
+    main.CloseEditorWindows();
+    FillChannels(ctx.Doc);
+    main.OpenEditorWindow(NameChannelWindow);
+    Scene(opened);
+    for (QMdiSubWindow* sub : main.WindowArea()->subWindowList()) {
+        if (auto* grid = dynamic_cast<frmCommChInfo*>(sub->widget())) {
+            grid->Grid()->setCurrentCell(2, 10);
+        }
+    }
+    Scene(editing);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -158,6 +201,10 @@ int main(int argc, char** argv)
         ShowOver(dialog, main, "language_en");
     }
 
+    main.setGeometry(0, 0, 1280, 800);
+    ChannelWindowScenes(ctx, main, "grid_en", "grid_edit_en");
+    main.setGeometry(40, 30, 1100, 720);
+
     ctx.Settings.LanguageIndex = 2;
     main.OnActivated();
     Scene("main_zh");
@@ -183,6 +230,8 @@ int main(int argc, char** argv)
         FrmEMG info(ctx, &main);
         ShowOver(info, main, "emg_zh");
     }
+    main.setGeometry(0, 0, 1280, 800);
+    ChannelWindowScenes(ctx, main, "grid_zh", "grid_edit_zh");
     main.hide();
     return 0;
 }
