@@ -255,8 +255,11 @@ void frmCommChInfo::ChangShowByLanguage()
         if (fieldCode > field::Scan) continue;
         QComboBox* list = ListEditor(k);
         const QSignalBlocker quiet(list);
+        // An open editor keeps its choice through the new captions.
+        const int chosen = list->currentIndex();
         list->clear();
         for (const std::string& item : ChannelListItems(fieldCode, lang)) list->addItem(Q(item));
+        list->setCurrentIndex(chosen);
     }
     for (int g = 0; g < GroupCount; ++g)
         emergencyLabels_[static_cast<std::size_t>(g)]->setText(Q(EmergencyLabel(g, lang)));

@@ -3,11 +3,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "app/AppContext.h"
 #include "app/FileDialogs.h"
 #include "app/QtText.h"
 #include "document/DocumentOps.h"
+#include "editors/EditorWindow.h"
 #include "main/frmMain.h"
 #include "text/SharedTexts.h"
 
@@ -82,6 +85,9 @@ bool frmMain::SaveForLeaving()
 
 bool frmMain::SaveChangesFirst()
 {
+    // An edit still open in an editor window is a change like any other.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (auto* editor = dynamic_cast<EditorWindow*>(sub->widget())) editor->CommitEdit();
     if (!IsDocumentModified(ctx_.Doc)) return true;
     switch (ctx_.Prompt->Ask(texts::MsgUnsavedChanges.In(ctx_.Lang()), PromptButtons::YesNoCancel,
                              PromptIcon::Warning)) {

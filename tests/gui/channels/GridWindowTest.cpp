@@ -3,10 +3,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "app/Twips.h"
 #include "editors/ChannelGridColumns.h"
 #include "features/EmergencyChannels.h"
+#include "text/SharedTexts.h"
 
 #include "GridFixture.h"
 
@@ -217,6 +219,40 @@ TEST_F(GridTest, AProcedureThatFailsTellsItsNameAndTheWindowStaysOpen)
     Type("28.6");
     Key(Qt::Key_Return);
     ASSERT_NE(Channel(0, 6), nullptr);
+}
+
+TEST_F(GridTest, TheUnsavedChangesQuestionCountsTheOpenEdit)
+{
+    TakeSnapshot(ctx.Doc);
+    Click(4, 1);
+    Type("28.4");
+    main->close();  // the scripted answer cancels
+    ASSERT_EQ(MessageTexts(), std::vector<std::string>{texts::MsgUnsavedChanges.In(1)});
+    ASSERT_NE(Channel(0, 4), nullptr);
+    ExpectFreqEditorAt(4, 1);
+}
+
+TEST_F(GridTest, ALanguageChangeKeepsTheChoiceOfAnOpenListEditor)
+{
+    SetChannels(0, {1});
+    Reopen();
+    Click(1, 9);
+    ASSERT_EQ(Win()->ListEditor(7)->currentText(), QStringLiteral("Add"));
+    ctx.Settings.LanguageIndex = 2;
+    Win()->ReShowChInfoByLanguage();
+    EXPECT_EQ(Win()->ListEditor(7)->currentText(), QStringLiteral("添加"));
+    Click(1, 1);
+    EXPECT_EQ(Channel(0, 1)->Scan, 1);
+}
+
+TEST_F(GridTest, ScrollingKeepsTheEditorOnItsRow)
+{
+    Click(2, 1);
+    QTableWidget* grid = Win()->Grid();
+    grid->verticalScrollBar()->setValue(10);
+    EXPECT_EQ(Win()->FreqEditor()->geometry(), grid->visualItemRect(grid->item(1, 1)));
+    grid->verticalScrollBar()->setValue(0);
+    ExpectFreqEditorAt(2, 1);
 }
 
 }  // namespace
