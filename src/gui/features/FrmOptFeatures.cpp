@@ -35,6 +35,10 @@ constexpr std::array<int, 6> ChannelOptionBoxes{9, 11, 12, 13, 14, 15};
 constexpr int LabelGapTwips = 100;
 // The channel option boxes sit indented under "Single Change Data".
 constexpr int IndentTwips = 300;
+// Rows close together, so that the 23 lists of the left column fit the main
+// window's child area on a screen of 800 lines.
+constexpr int RowSpacing = 1;
+constexpr int WindowMargin = 6;
 
 bool IsListId(int id) { return id >= 0 && id < OptListCount; }
 
@@ -45,6 +49,7 @@ FrmOptFeatures::FrmOptFeatures(AppContext& ctx, QMdiArea* area, QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmOptFeatures"));
     auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(WindowMargin, WindowMargin, WindowMargin, WindowMargin);
     columns->addWidget(BuildLeftColumn(), 0, Qt::AlignTop);
     columns->addSpacing(12);
     columns->addWidget(BuildRightColumn());
@@ -60,6 +65,7 @@ QWidget* FrmOptFeatures::BuildLeftColumn()
     auto* grid = new QGridLayout(column);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(TwipsToPixels(LabelGapTwips));
+    grid->setVerticalSpacing(RowSpacing);
     int row = 0;
     for (int list : LeftColumnLists) AddListRow(grid, row++, list);
     return column;
@@ -93,6 +99,7 @@ QWidget* FrmOptFeatures::BuildRightColumn()
 
     auto* lists = new QGridLayout;
     lists->setHorizontalSpacing(TwipsToPixels(LabelGapTwips));
+    lists->setVerticalSpacing(RowSpacing);
     int row = 0;
     for (int list : RightColumnLists) AddListRow(lists, row++, list);
     layout->addSpacing(6);
