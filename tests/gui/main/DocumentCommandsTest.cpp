@@ -152,6 +152,31 @@ TEST_F(DocumentCommandsTest, ExitYesForAnUntitledDocumentAsksForANameAndCancelli
     EXPECT_FALSE(QFile::exists(QStringLiteral("new.dat")));
 }
 
+TEST_F(DocumentCommandsTest, ExitYesWhoseSaveFailsKeepsRunning)
+{
+    ctx.Doc.DocumentPath = U(TempFile(QStringLiteral("missing-folder/kept.dat")));
+    ctx.Doc.IsUntitled = false;
+    ModifyDocument();
+    prompt.Then(PromptAnswer::Yes);
+    main->close();
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{Unsaved, "file error."}));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(IsDocumentModified(ctx.Doc));
+}
+
+TEST_F(DocumentCommandsTest, ExitYesForATitledDocumentSavesItWithoutADialog)
+{
+    const QString file = TempFile(QStringLiteral("titled.dat"));
+    dialogs.SaveAnswers.push_back(file);
+    main->Action(QStringLiteral("mnuFileSaveAs"))->trigger();
+    ModifyDocument();
+    prompt.Then(PromptAnswer::Yes);
+    main->close();
+    EXPECT_EQ(dialogs.SaveCalls, 1);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(IsDocumentModified(ctx.Doc));
+}
+
 TEST_F(DocumentCommandsTest, ExitNoClosesAndStoresThePlacement)
 {
     ModifyDocument();
