@@ -29,7 +29,8 @@ bool IsList(InfoField field) { return field == InfoField::RadioType || field == 
 
 QString ControlName(InfoField field)
 {
-    return (IsList(field) ? QStringLiteral("Combo") : QStringLiteral("Text")) + QString::fromLatin1(InfoFieldName(field));
+    const QString kind = IsList(field) ? QStringLiteral("Combo") : QStringLiteral("Text");
+    return kind + QString::fromLatin1(InfoFieldName(field));
 }
 
 QString LabelName(InfoField field) { return QStringLiteral("Label") + QString::fromLatin1(InfoFieldName(field)); }

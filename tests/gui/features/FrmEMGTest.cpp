@@ -109,7 +109,8 @@ TEST_F(FrmEMGTest, LabelsStandRightAligned50TwipsLeftOfTheirBoxesUnclipped)
         if (column < 0) column = left;
         EXPECT_EQ(left, column) << InfoFieldName(field);
     }
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LabelMaintainedDescription"))->text(), QStringLiteral("Description"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LabelMaintainedDescription"))->text(),
+              QStringLiteral("Description"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Embedded Message"));
     EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("CommandClose"))->text(), QStringLiteral("&Close"));
 }
@@ -123,8 +124,10 @@ TEST_F(FrmEMGTest, ChineseForEveryLanguageButEnglish)
         EXPECT_EQ(w.FieldLabel(InfoField::SerialNumber)->text(), QStringLiteral("序列号")) << lang;
         EXPECT_EQ(w.FieldLabel(InfoField::ProductionDate)->text(), QStringLiteral("出厂日期")) << lang;
         EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LabelMaintainedDescription"))->text(), QString()) << lang;
-        EXPECT_EQ(w.findChild<QGroupBox*>(QStringLiteral("FrameDealer"))->title(), QStringLiteral("销售商信息")) << lang;
-        EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("CommandClose"))->text(), QStringLiteral("关闭(&C)")) << lang;
+        EXPECT_EQ(w.findChild<QGroupBox*>(QStringLiteral("FrameDealer"))->title(), QStringLiteral("销售商信息"))
+            << lang;
+        EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("CommandClose"))->text(), QStringLiteral("关闭(&C)"))
+            << lang;
     }
 }
 

@@ -83,8 +83,8 @@ TEST_F(FrmOptFeaturesTest, LabelsStandRightAligned100TwipsLeftOfTheirListsUnclip
         EXPECT_EQ(comboLeft - labelRight, TwipsToPixels(100)) << list;
         EXPECT_TRUE(label->alignment() & Qt::AlignRight) << list;
         EXPECT_GE(label->width(), label->sizeHint().width()) << list;
-        EXPECT_EQ(label->mapTo(w, QPoint(0, label->height() / 2)).y(), combo->mapTo(w, QPoint(0, combo->height() / 2)).y())
-            << list;
+        const int labelMiddle = label->mapTo(w, QPoint(0, label->height() / 2)).y();
+        EXPECT_EQ(labelMiddle, combo->mapTo(w, QPoint(0, combo->height() / 2)).y()) << list;
     }
 }
 
