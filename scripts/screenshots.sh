@@ -2,7 +2,8 @@
 # Screenshots of the program's windows under a virtual X display, into
 # build/screenshots/ (English and Chinese main window, port dialog, progress
 # window, both About windows, print list, language dialog, radio information,
-# channel window in both languages, as opened and with a tone list editor open).
+# optional features and local information, channel window in both languages
+# as opened and with a tone list editor open).
 # Usage: scripts/screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."

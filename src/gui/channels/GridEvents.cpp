@@ -9,9 +9,9 @@
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "channels/ChannelView.h"
-#include "channels/TextBoxGuards.h"
 #include "channels/frmCommChInfo.h"
 #include "dialogs/FrmComSet.h"
+#include "features/TextBoxGuards.h"
 #include "text/ChannelTexts.h"
 #include "text/SharedTexts.h"
 
@@ -86,7 +86,9 @@ void frmCommChInfo::Form_Unload()
         chInfoOpen_ = false;
         chInfoShown_ = false;
         timerFocus_.stop();
-        if (rightClickGuard_) text1_->removeEventFilter(rightClickGuard_);
+        // The right mouse button reaches the editor again.
+        delete rightClickGuard_;
+        rightClickGuard_ = nullptr;
     });
 }
 

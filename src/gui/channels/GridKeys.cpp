@@ -18,13 +18,25 @@
 
 #include "app/AppContext.h"
 #include "channels/ChannelOps.h"
-#include "channels/TextBoxGuards.h"
 #include "channels/frmCommChInfo.h"
+#include "features/TextBoxGuards.h"
 #include "text/ChannelTexts.h"
 
 namespace mv::gui {
 
 namespace {
+
+// The frequency editor takes the digits, the point and the control characters
+// (below 32, and 127); a key carrying any other character is discarded.
+bool FreqEditorAdmitsText(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool admitted = (u >= u'0' && u <= u'9') || u == u'.' || u < 32 || u == 127;
+        if (!admitted) return false;
+    }
+    return true;
+}
 
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
@@ -47,6 +59,11 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (watched == text1_) {
         if (type == QEvent::KeyPress) return Text1_KeyPress(static_cast<QKeyEvent*>(event));
+        if (type == QEvent::ShortcutOverride && DiscardedKey(*static_cast<QKeyEvent*>(event))) {
+            // No shortcut of the program takes a clipboard key either.
+            event->accept();
+            return true;
+        }
         if (type == QEvent::FocusOut && !hidingEditor_ && LeavesToAControl(static_cast<QFocusEvent*>(event)) &&
             isAncestorOf(QApplication::focusWidget()))
             Text1_Validate();
@@ -82,7 +99,7 @@ bool frmCommChInfo::Text1_KeyPress(QKeyEvent* event)
     bool consumed = true;
     Guarded(texts::chinfo_error::FreqEditorKeyPress, [&] {
         // No clipboard text and no character outside the frequency's own.
-        if (IsClipboardKey(event)) return;
+        if (DiscardedKey(*event)) return;
         if (IsEnter(event)) {
             if (CurrentCol() == field::RxFreq && text1_->text().isEmpty())
                 GridNextLine();

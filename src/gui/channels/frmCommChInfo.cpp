@@ -19,9 +19,9 @@
 #include "app/Twips.h"
 #include "channels/ChannelOps.h"
 #include "channels/ChannelView.h"
-#include "channels/TextBoxGuards.h"
 #include "channels/ToneList.h"
 #include "dialogs/FrmComSet.h"
+#include "features/TextBoxGuards.h"
 #include "features/OptFeatureRules.h"
 #include "main/frmMain.h"
 #include "text/ChannelTexts.h"
@@ -190,7 +190,7 @@ void frmCommChInfo::Form_Load()
     }
     bandListLive_ = true;
     rightClickGuard_ = new RightClickGuard(this);
-    text1_->installEventFilter(rightClickGuard_);
+    rightClickGuard_->Install(text1_);
     ApplyOptionColumns();
 }
 

@@ -35,6 +35,7 @@
 #include "dialogs/FrmSetLanguage.h"
 #include "dialogs/frmAbout.h"
 #include "document/DocumentOps.h"
+#include "features/MessageLine.h"
 #include "features/OptFeatureTable.h"
 #include "main/RadioCommands.h"
 #include "main/frmMain.h"
@@ -110,6 +111,31 @@ void ReadFromSimulator(AppContext& ctx, frmMain& main, const char* name)
     ctx.Settings.PortName = saved;
 }
 
+// One editor window alone in the main window, at its own size.
+void ShowEditorAlone(frmMain& main, const QString& name, const char* scene)
+{
+    main.CloseEditorWindows();
+    main.OpenEditorWindow(name);
+    for (QMdiSubWindow* sub : main.WindowArea()->subWindowList()) {
+        sub->adjustSize();
+        sub->move(0, 0);
+    }
+    Scene(scene);
+}
+
+// The windows of the radio's settings and texts (the radio information when
+// info is given).
+void FeatureScenes(AppContext& ctx, frmMain& main, const char* features, const char* message, const char* info)
+{
+    ShowEditorAlone(main, NameOptFeatures, features);
+    ShowEditorAlone(main, NameLocalInformation, message);
+    main.CloseEditorWindows();
+    main.OpenEditorWindow(NameChannelWindow);
+    if (info == nullptr) return;
+    FrmEMG window(ctx, &main);
+    ShowOver(window, main, info);
+}
+
 // Channels with every kind of value, for the pictures of the channel window:
 // group A nearly full, the other groups a few channels each.
 void FillChannels(mv::Document& doc)
@@ -135,6 +161,7 @@ void FillChannels(mv::Document& doc)
 // decode-tone list editor over channel 3.
 void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, const char* editing)
 {
+    const mv::DataFileRecord saved = ctx.Doc.Record;
     main.CloseEditorWindows();
     FillChannels(ctx.Doc);
     main.OpenEditorWindow(NameChannelWindow);
@@ -145,6 +172,10 @@ void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, con
         }
     }
     Scene(editing);
+    // The other pictures show the document as it was.
+    main.CloseEditorWindows();
+    ctx.Doc.Record = saved;
+    main.OpenEditorWindow(NameChannelWindow);
 }
 
 }  // namespace
@@ -201,12 +232,18 @@ int main(int argc, char** argv)
         ShowOver(dialog, main, "language_en");
     }
 
+    // The new document's settings (the demo radio's memory is blank).
+    main.LoadNewDoc();
+    StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[0], "MV-8273 10M RADIO");
+    StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[1], "CQ CQ DE TOUR");
+    FeatureScenes(ctx, main, "features_en", "message_en", "emg_en");
     main.setGeometry(0, 0, 1280, 800);
     ChannelWindowScenes(ctx, main, "grid_en", "grid_edit_en");
     main.setGeometry(40, 30, 1100, 720);
 
     ctx.Settings.LanguageIndex = 2;
     main.OnActivated();
+    FeatureScenes(ctx, main, "features_zh", "message_zh", nullptr);  // FrmEMG: emg_zh below
     Scene("main_zh");
     {
         FrmComSet dialog(ctx, &main);

@@ -1,6 +1,7 @@
 // The window around the grid: groups, emergency channels, band, option
 // columns, captions, closing, and a procedure that fails.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -8,6 +9,7 @@
 #include "app/Twips.h"
 #include "editors/ChannelGridColumns.h"
 #include "features/EmergencyChannels.h"
+#include "features/FrmOptFeatures.h"
 #include "text/SharedTexts.h"
 
 #include "GridFixture.h"
@@ -92,6 +94,24 @@ TEST_F(GridTest, OptionColumnsFollowSingleChangeData)
     for (int c = 3; c <= 8; ++c) EXPECT_EQ(grid->columnWidth(c), TwipsToPixels(1000)) << c;
     EXPECT_EQ(grid->columnWidth(0), TwipsToPixels(500));
     EXPECT_EQ(grid->columnWidth(1), TwipsToPixels(1200));
+}
+
+TEST_F(GridTest, TheOptionalFeaturesWindowShowsAndHidesTheColumnsAtOnce)
+{
+    CloseGrid();
+    ctx.Doc.Record.OptFeatures[opt::SingleChangeData] = 0;
+    Reopen();
+    main->OpenEditorWindow(NameOptFeatures);
+    FrmOptFeatures* features = nullptr;
+    for (QMdiSubWindow* sub : main->WindowArea()->subWindowList())
+        if (auto* w = dynamic_cast<FrmOptFeatures*>(sub->widget())) features = w;
+    ASSERT_NE(features, nullptr);
+    QTableWidget* grid = Win()->Grid();
+
+    features->Check1(6)->click();
+    for (int c = 3; c <= 8; ++c) EXPECT_EQ(grid->columnWidth(c), TwipsToPixels(1000)) << c;
+    features->Check1(6)->click();
+    for (int c = 3; c <= 8; ++c) EXPECT_EQ(grid->columnWidth(c), 0) << c;
 }
 
 TEST_F(GridTest, HidingTheOptionColumnsStoresAndClosesTheirEditor)
