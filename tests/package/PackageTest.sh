@@ -235,6 +235,8 @@ grep -q '^Name\[zh_CN\]=' "$desktop" || fail "the desktop entry has no Chinese n
 grep -q '^Comment\[zh_CN\]=' "$desktop" || fail "the desktop entry has no Chinese comment"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo lists no release $version"
 if has_program mv8273; then
+    # The entry, the metainfo and the icon as a software centre finds them together.
+    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
     exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     [[ -x $root/usr/bin/$exec ]] || fail "the desktop entry starts '$exec', which the package lacks"
 fi
