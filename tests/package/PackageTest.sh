@@ -37,11 +37,13 @@ has_program() {
 # The installed programs run with a bare environment: they must find their data
 # by themselves, and the user's files go below the scratch home.
 run_installed() {
-    env -i HOME="$home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@"
+    env -i HOME="$home" XDG_RUNTIME_DIR="$work/runtime" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 \
+        QT_QPA_PLATFORM=offscreen "$@"
 }
 
 rm -rf "$work"
 mkdir -p "$work/out" "$root" "$home" "$files"
+mkdir -m 700 "$work/runtime"
 
 step "building the package"
 if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
@@ -182,8 +184,17 @@ if has_program mv8273; then
         cat "$work/gui-start.log" >&2
         fail "mv8273 --close-when-shown exit status"
     }
-    cmp -s "$home/.config/mv8273/mysetup.ini" "$root/$data/language/mysetup.ini" ||
-        fail "the first start did not create ~/.config/mv8273/mysetup.ini from the installed copy"
+    settings=$home/.config/mv8273/mysetup.ini
+    if [[ -f $settings ]]; then
+        for key in $(sed -n 's/^\([A-Za-z]*\)=.*/\1/p' "$root/$data/language/mysetup.ini"); do
+            grep -q "^$key=" "$settings" || fail "the user's settings file lacks $key of the installed copy"
+        done
+        grep -q '^IsFirstRun=0' "$settings" || fail "the first start is not recorded in the user's settings file"
+    else
+        fail "the first start did not create ~/.config/mv8273/mysetup.ini"
+    fi
+    cmp -s "$root/$data/language/mysetup.ini" "$source/resources/mysetup.ini" ||
+        fail "the first start changed the installed settings file"
     grep -q '^MainWidth=' "$home/.config/mv8273/mv8273.conf" 2>/dev/null ||
         fail "the window placement is not in ~/.config/mv8273/mv8273.conf"
 fi
