@@ -180,7 +180,7 @@ if has_program mv8273; then
     # A first start offscreen that closes its main window as soon as it is shown:
     # the user's settings file is made from the installed copy, and the window
     # placement is stored on the way out.
-    run_installed "$gui" --close-when-shown >"$work/gui-start.log" 2>&1 || {
+    run_installed timeout --kill-after=10 300 "$gui" --close-when-shown >"$work/gui-start.log" 2>&1 || {
         cat "$work/gui-start.log" >&2
         fail "mv8273 --close-when-shown exit status"
     }
