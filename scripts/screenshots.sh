@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the program's windows under a virtual X display, into
 # build/screenshots/ (English and Chinese main window, port dialog, progress
-# window, both About windows, print list, language dialog, radio information).
+# window, both About windows, print list, language dialog, radio information,
+# optional features and local information).
 # Usage: scripts/screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."

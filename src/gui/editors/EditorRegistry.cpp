@@ -5,6 +5,9 @@
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "editors/EditorPlaceholder.h"
+#include "features/FrmEmbMsg.h"
+#include "features/FrmOptFeatures.h"
+#include "main/frmMain.h"
 #include "text/MainTexts.h"
 
 namespace mv::gui {
@@ -32,8 +35,9 @@ EditorFactory Placeholder(const QString& name, std::string_view menuItem)
 EditorRegistry::EditorRegistry()
 {
     Register(NameChannelWindow, Placeholder(NameChannelWindow, "mnuChannelInfo"));
-    Register(NameOptFeatures, Placeholder(NameOptFeatures, "mnuOptFeature"));
-    Register(NameLocalInformation, Placeholder(NameLocalInformation, "mnuEmbeddedMsg"));
+    Register(NameOptFeatures,
+             [](AppContext& ctx, frmMain& main) -> QWidget* { return new FrmOptFeatures(ctx, main.WindowArea()); });
+    Register(NameLocalInformation, [](AppContext& ctx, frmMain&) -> QWidget* { return new FrmEmbMsg(ctx); });
 }
 
 QWidget* EditorRegistry::Create(const QString& name, AppContext& ctx, frmMain& main) const

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -30,6 +31,7 @@
 #include "dialogs/FrmSetLanguage.h"
 #include "dialogs/frmAbout.h"
 #include "document/DocumentOps.h"
+#include "features/MessageLine.h"
 #include "main/RadioCommands.h"
 #include "main/frmMain.h"
 
@@ -104,6 +106,31 @@ void ReadFromSimulator(AppContext& ctx, frmMain& main, const char* name)
     ctx.Settings.PortName = saved;
 }
 
+// One editor window alone in the main window, at its own size.
+void ShowEditorAlone(frmMain& main, const QString& name, const char* scene)
+{
+    main.CloseEditorWindows();
+    main.OpenEditorWindow(name);
+    for (QMdiSubWindow* sub : main.WindowArea()->subWindowList()) {
+        sub->adjustSize();
+        sub->move(0, 0);
+    }
+    Scene(scene);
+}
+
+// The windows of the radio's settings and texts (the radio information when
+// info is given).
+void FeatureScenes(AppContext& ctx, frmMain& main, const char* features, const char* message, const char* info)
+{
+    ShowEditorAlone(main, NameOptFeatures, features);
+    ShowEditorAlone(main, NameLocalInformation, message);
+    main.CloseEditorWindows();
+    main.OpenEditorWindow(NameChannelWindow);
+    if (info == nullptr) return;
+    FrmEMG window(ctx, &main);
+    ShowOver(window, main, info);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -158,8 +185,15 @@ int main(int argc, char** argv)
         ShowOver(dialog, main, "language_en");
     }
 
+    // The new document's settings (the demo radio's memory is blank).
+    main.LoadNewDoc();
+    StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[0], "MV-8273 10M RADIO");
+    StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[1], "CQ CQ DE TOUR");
+    FeatureScenes(ctx, main, "features_en", "message_en", "emg_en");
+
     ctx.Settings.LanguageIndex = 2;
     main.OnActivated();
+    FeatureScenes(ctx, main, "features_zh", "message_zh", nullptr);  // FrmEMG: emg_zh below
     Scene("main_zh");
     {
         FrmComSet dialog(ctx, &main);

@@ -217,8 +217,10 @@ TEST_F(FrmEMGTest, ShowsTheDecodedFieldsCutAtTheirTerminator)
     auto text = [&](const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
     EXPECT_EQ(text("TextSerialNumber"), QStringLiteral("SN12345"));
     EXPECT_EQ(text("TextVersion"), QStringLiteral("V6.00"));
-    EXPECT_EQ(text("TextRadioType"), QStringLiteral("8273"));
-    EXPECT_EQ(text("TextFrequency"), QStringLiteral("28.000000 - 29.700000 MHz"));
+    // Radio type and band are drop-down lists.
+    auto list = [&](const char* name) { return window.findChild<QComboBox*>(QString::fromLatin1(name))->currentText(); };
+    EXPECT_EQ(list("ComboRadioType"), QStringLiteral("8273"));
+    EXPECT_EQ(list("ComboFrequency"), QStringLiteral("28.000000 - 29.700000 MHz"));
     EXPECT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("TextSeller"))->isEnabled());
 }
 

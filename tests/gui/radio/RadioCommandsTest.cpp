@@ -2,6 +2,7 @@
 // against the radio simulator on a pseudo-terminal.
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 
@@ -119,7 +120,7 @@ TEST_F(RadioCommandsTest, EmbeddedMessageReadsTheRadioInformationThenShowsFrmEMG
         QWidget* w = QApplication::activeModalWidget();
         if (!w || w->objectName() != QLatin1String("FrmEMG")) return;
         seen = true;
-        shownType = w->findChild<QLineEdit*>(QStringLiteral("TextRadioType"))->text();
+        shownType = w->findChild<QComboBox*>(QStringLiteral("ComboRadioType"))->currentText();
         w->close();
     });
     poll.start(10);
