@@ -1,13 +1,24 @@
-# System installation (cmake --install): programs in bin/, data in share/mv8273/
-# laid out like an installation root, so the programs find it from bin/../share.
+# System installation (cmake --install, and the package made by cmake/Package.cmake):
+#
+#   bin/                                   mv8273, mv8273-cli, mv8273-sim
+#   share/mv8273/                          the program data, laid out like an installation
+#                                          root, so the programs find it from bin/../share:
+#                                          Version.ini, language/mysetup.ini, V700/Init, V700/PIC
+#   share/applications/, share/metainfo/   the desktop entry and its AppStream metainfo
+#   share/icons/hicolor/                   the icon: scalable and in PNG sizes
+#   share/man/man1/                        the manual pages
+#   share/doc/mv8273/                      README.md
+#
 # The settings file the program writes lives per user in ~/.config/mv8273/ and is
 # created from share/mv8273/language/mysetup.ini on the first start.
 
 set(MV_INSTALL_DATA_DIR share/mv8273)
+set(MV_APP_ID org.mv8273.mv8273)
 
 foreach(_program mv8273 mv8273-cli mv8273-sim)
   if(TARGET ${_program})
     install(TARGETS ${_program} RUNTIME DESTINATION bin)
+    install(FILES ${CMAKE_BINARY_DIR}/packaging/man/${_program}.1.gz DESTINATION share/man/man1)
   endif()
 endforeach()
 
@@ -16,3 +27,16 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/mysetup.ini DESTINATION ${MV_INSTALL
 # Generated at build time (templates here, pictures by the desktop program's build).
 install(DIRECTORY ${MV_VERSION_DIR}/Init DESTINATION ${MV_INSTALL_DATA_DIR}/V700)
 install(DIRECTORY ${MV_VERSION_DIR}/PIC DESTINATION ${MV_INSTALL_DATA_DIR}/V700 OPTIONAL)
+
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/mv8273)
+
+# The menu entry, its metainfo and the icon belong to the desktop program.
+if(TARGET mv8273)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/${MV_APP_ID}.desktop DESTINATION share/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/${MV_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/mv8273.svg DESTINATION share/icons/hicolor/scalable/apps)
+  foreach(_n ${MV_ICON_SIZES})
+    install(FILES ${CMAKE_BINARY_DIR}/packaging/icons/${_n}x${_n}/apps/mv8273.png
+            DESTINATION share/icons/hicolor/${_n}x${_n}/apps)
+  endforeach()
+endif()

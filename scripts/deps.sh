@@ -4,11 +4,11 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-noto-cjk imagemagick
-  dpkg-dev file desktop-file-utils appstream locales
+  dpkg-dev file groff-base desktop-file-utils appstream locales
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

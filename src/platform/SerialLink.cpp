@@ -54,8 +54,12 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
     port_.setFlowControl(FlowControlForHandshake(settings.HandshakeMode));
     if (!port_.open(QIODevice::ReadWrite)) {
         // Every failure is a failure: nothing reports a port open that is not.
-        if (port_.error() == QSerialPort::PermissionError)
+        if (port_.error() == QSerialPort::PermissionError) {
+            // Qt reports a port that another program holds (its lock file, or a
+            // terminal opened for exclusive use) as a permission error too.
+            result.Refused = true;
             result.PermissionGroup = PermissionGroupFor(settings.PortName);
+        }
         port_.clearError();
         return result;
     }

@@ -24,6 +24,10 @@ int main(int argc, char** argv)
 {
     using namespace mv::sim;
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "mv8273-sim " << MV_VERSION_STRING << "\n";
+        return 0;
+    }
     std::string error;
     const auto options = ParseSimOptions(args, error);
     if (!options) {
@@ -31,7 +35,11 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options->Help) {
-        std::cout << SimHelpText();
+        std::cout << SimHelpText()
+                  << "  --version             show the program's version\n\n"
+                     "Exit status: 0 stopped (and the memory file saved), 1 the memory file could\n"
+                     "not be saved or the port failed, 2 wrong options, an unreadable memory file\n"
+                     "or no pseudo-terminal.\n";
         return 0;
     }
 

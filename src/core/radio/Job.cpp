@@ -81,12 +81,14 @@ bool ProgrammingJob::OpenJobPort()
     const PortOpenResult result = link_.OpenPort(CurrentPortSettings());
     if (result.Opened) return true;
     std::string text = texts::MsgPortFailure.In(Language());
-    if (!result.PermissionGroup.empty()) {
-        std::string hint = texts::MsgPortPermission.In(Language());
+    const auto addHint = [&text](std::string hint, const std::string& value) {
         const auto at = hint.find("%1");
-        if (at != std::string::npos) hint.replace(at, 2, result.PermissionGroup);
+        if (at != std::string::npos) hint.replace(at, 2, value);
         text += "\r\n" + hint;
-    }
+    };
+    if (!result.PermissionGroup.empty()) addHint(texts::MsgPortPermission.In(Language()), result.PermissionGroup);
+    if (result.Refused || !result.PermissionGroup.empty())
+        addHint(texts::MsgPortHeld.In(Language()), CurrentPortSettings().PortName);
     Ask(text, PromptButtons::Ok, PromptIcon::Error);
     return false;
 }

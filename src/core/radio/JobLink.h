@@ -30,6 +30,9 @@ struct PortOpenResult {
     // Set when the system refused the port for lack of permission: the group whose
     // members may use it ("dialout").
     std::string PermissionGroup;
+    // Set when the system refused the port although it exists: no permission, or
+    // another program holds it.
+    bool Refused = false;
 };
 
 class JobLink {

@@ -23,5 +23,10 @@ inline constexpr const char* MsgSetProgressValueError = "SetProgressValueError";
 inline constexpr TextTable MsgPortPermission{
     "You have no permission to use this port. Add your user to the group \"%1\" and log in again.",
     "没有使用此端口的权限。请把当前用户加入“%1”组，然后重新登录。"};
+// Follows them when the system refused the port: a program that holds it refuses it
+// to everyone else; "%1" is the port's device path.
+inline constexpr TextTable MsgPortHeld{
+    "Another program may hold the port: \"fuser -v %1\" shows which one (a modem manager often takes new USB serial ports). Close it and try again.",
+    "端口可能被其他程序占用：用“fuser -v %1”查看是哪个程序（调制解调器管理程序常会占用新插入的 USB 串口）。关闭它后再试。"};
 
 }  // namespace mv::texts

@@ -54,6 +54,34 @@ TEST(JobStart, RefusedPermissionNamesTheGroupToJoin)
     EXPECT_NE(b.prompt.asked[1].Text.find("dialout"), std::string::npos);
 }
 
+TEST(JobStart, RefusedPortSaysHowToFindTheProgramThatHoldsIt)
+{
+    // Without permission both causes are possible: the group first, then the holder.
+    JobBench b;
+    b.link.permissionGroup = "dialout";
+    EXPECT_FALSE(b.job.StartRead());
+    ASSERT_EQ(b.prompt.asked.size(), 1u);
+    const std::string& both = b.prompt.asked[0].Text;
+    const auto group = both.find("\"dialout\"");
+    const auto holder = both.find("\"fuser -v /dev/ttyUSB0\"");
+    ASSERT_NE(holder, std::string::npos) << both;
+    EXPECT_LT(group, holder);
+
+    // With permission, only another program can be the cause.
+    JobBench held;
+    held.link.heldElsewhere = true;
+    EXPECT_FALSE(held.job.StartWrite());
+    ASSERT_EQ(held.prompt.asked.size(), 1u);
+    const std::string& text = held.prompt.asked[0].Text;
+    EXPECT_EQ(text, std::string("Cannot Open Communication Port.\r\n") +
+                        "Another program may hold the port: \"fuser -v /dev/ttyUSB0\" shows which one (a modem "
+                        "manager often takes new USB serial ports). Close it and try again.");
+    EXPECT_EQ(held.prompt.asked[0].Icon, PromptIcon::Error);
+    held.settings.LanguageIndex = 2;
+    EXPECT_FALSE(held.job.StartWrite());
+    EXPECT_NE(held.prompt.asked.at(1).Text.find("“fuser -v /dev/ttyUSB0”"), std::string::npos);
+}
+
 TEST(JobStart, DecliningTheQuestionClosesThePort)
 {
     JobBench b;

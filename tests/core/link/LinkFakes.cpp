@@ -73,8 +73,9 @@ PortOpenResult FakeLink::OpenPort(const PortSettings& settings)
 {
     open_ = false;
     PortOpenResult result;
-    if (!permissionGroup.empty()) {
+    if (!permissionGroup.empty() || heldElsewhere) {
         result.PermissionGroup = permissionGroup;
+        result.Refused = true;
         return result;
     }
     if (missingPorts.count(settings.PortName)) return result;

@@ -70,6 +70,7 @@ public:
     std::vector<std::string> ports;
     std::set<std::string> missingPorts;  // these do not open
     std::string permissionGroup;         // set: every open is refused for lack of permission
+    bool heldElsewhere = false;          // every open is refused: another program holds the port
     std::vector<SentFrame> sent;
     std::vector<PortSettings> opened;
     std::deque<Frame> pending;

@@ -188,9 +188,22 @@ TEST_F(LinkFixture, PortThatDoesNotExistDoesNotOpen)
     const PortOpenResult r = link.OpenPort({"/dev/mv8273-no-such-port", 0, 1});
     EXPECT_FALSE(r.Opened);
     EXPECT_TRUE(r.PermissionGroup.empty());
+    EXPECT_FALSE(r.Refused);
     EXPECT_FALSE(link.IsPortOpen());
     EXPECT_FALSE(link.OpenPort({"", 0, 1}).Opened);
     link.SendFrame(AcknowledgeFrame(), 1);  // nothing to write to; the time-out decides
+}
+
+TEST_F(LinkFixture, PortHeldByAnotherLinkIsRefusedWithoutAGroupToJoin)
+{
+    ASSERT_TRUE(link.OpenPort({pty.path, 0, 1}).Opened);
+    SerialLink other;
+    const PortOpenResult r = other.OpenPort({pty.path, 0, 1});
+    EXPECT_FALSE(r.Opened);
+    EXPECT_TRUE(r.Refused);
+    EXPECT_TRUE(r.PermissionGroup.empty()) << "the user may use the port: joining a group would not help";
+    EXPECT_FALSE(other.IsPortOpen());
+    EXPECT_TRUE(link.IsPortOpen());
 }
 
 TEST_F(LinkFixture, VanishedTerminalClosesThePort)

@@ -1,0 +1,32 @@
+# The Debian package (cpack -G DEB in the build folder): the files of
+# cmake/Install.cmake below /usr, the programs stripped, and the dependencies
+# read from the programs' own library needs by dpkg-shlibdeps.
+
+set(MV_PACKAGE_MAINTAINER "MV-8273 programming tool maintainers <maintainers@mv8273.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mv8273)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "MV-8273 programming tool developers")
+set(CPACK_PACKAGE_CONTACT ${MV_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programming tool for the MV-8273 10-metre transceiver")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${MV_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Reads the memory of an MV-8273 radio over a serial port, edits its six channel
+groups of 60 channels, its optional features and its two lines of text, and
+writes it back. Set-ups are kept as data files. The user interface is in
+English and Chinese.
+This package holds the desktop program (mv8273), a command-line tool
+(mv8273-cli) and a radio simulator on a pseudo-terminal (mv8273-sim).")
+
+include(CPack)

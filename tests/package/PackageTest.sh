@@ -1,0 +1,259 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root (no dpkg database, no
+# root rights) and checks what a user of the installed package gets: the files
+# in their places, dependencies from the binaries, the programs answering
+# --help and --version, a new document made from the installed templates, the
+# desktop program starting offscreen with its settings in the user's config
+# folder, the manual pages, the desktop entry and the AppStream metainfo.
+#
+#   PackageTest.sh BUILD_DIR SOURCE_DIR VERSION PROGRAMS
+#
+# PROGRAMS: the programs this build makes, comma-separated.
+set -euo pipefail
+
+build=$1
+source=$2
+version=$3
+IFS=, read -r -a programs <<<"$4"
+
+appId=org.mv8273.mv8273
+work=$build/package-test
+root=$work/root
+home=$work/home
+files=$work/files
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+step() { echo "-- $*"; }
+has_program() {
+    local p
+    for p in "${programs[@]}"; do [[ $p == "$1" ]] && return 0; done
+    return 1
+}
+
+# The installed programs run with a bare environment: they must find their data
+# by themselves, and the user's files go below the scratch home.
+run_installed() {
+    env -i HOME="$home" XDG_RUNTIME_DIR="$work/runtime" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 \
+        QT_QPA_PLATFORM=offscreen "$@"
+}
+
+rm -rf "$work"
+mkdir -p "$work/out" "$root" "$home" "$files"
+mkdir -m 700 "$work/runtime"
+
+step "building the package"
+if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack" >&2
+    exit 1
+fi
+shopt -s nullglob
+debs=("$work/out"/*.deb)
+shopt -u nullglob
+if [[ ${#debs[@]} -ne 1 ]]; then
+    echo "FAIL: expected one .deb in $work/out, found ${#debs[@]}" >&2
+    exit 1
+fi
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[[ $(basename "$deb") == "mv8273_${version}-1_${arch}.deb" ]] || fail "package file name $(basename "$deb")"
+
+step "control fields"
+[[ $(dpkg-deb -f "$deb" Package) == mv8273 ]] || fail "Package field"
+[[ $(dpkg-deb -f "$deb" Version) == "${version}-1" ]] || fail "Version field"
+[[ $(dpkg-deb -f "$deb" Section) == hamradio ]] || fail "Section field"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+wanted=(libc6 libstdc++6 libqt6core6)
+has_program mv8273 && wanted+=(libqt6gui6 libqt6widgets6)
+for lib in "${wanted[@]}"; do
+    # shlibdeps writes "name (>= version)"
+    grep -Eq "(^|, )${lib//+/\\+}( |,|$)" <<<"$depends" || fail "Depends lacks $lib"
+done
+
+step "contents"
+dpkg-deb -x "$deb" "$root"
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents.txt"
+if grep -Ev '^\./(usr(/|$)|$)' "$work/contents.txt"; then fail "files outside /usr"; fi
+data=usr/share/mv8273
+expected=(
+    "$data/Version.ini"
+    "$data/language/mysetup.ini"
+    "$data/V700/Init/0_LN-7373.dat"
+    "$data/V700/Init/0_LN-7373_New.dat"
+    "$data/V700/Init/1_LN-7373.dat"
+    "$data/V700/Init/1_LN-7373_New.dat"
+    usr/share/doc/mv8273/README.md
+)
+for p in "${programs[@]}"; do
+    expected+=("usr/bin/$p" "usr/share/man/man1/$p.1.gz")
+done
+if has_program mv8273; then
+    expected+=(
+        "$data/V700/PIC/BK_1.jpg"
+        "$data/V700/PIC/BK_2.jpg"
+        "usr/share/applications/$appId.desktop"
+        "usr/share/metainfo/$appId.metainfo.xml"
+        usr/share/icons/hicolor/scalable/apps/mv8273.svg
+    )
+    for n in 16 22 24 32 48 64 128 256; do
+        expected+=("usr/share/icons/hicolor/${n}x${n}/apps/mv8273.png")
+    done
+fi
+for f in "${expected[@]}"; do
+    [[ -f $root/$f ]] || fail "missing /$f"
+done
+for p in "${programs[@]}"; do
+    [[ -x $root/usr/bin/$p ]] || fail "/usr/bin/$p is not executable"
+    file -b "$root/usr/bin/$p" | grep -q ', stripped' || fail "/usr/bin/$p is not stripped"
+done
+for n in 16 22 24 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${n}x${n}/apps/mv8273.png
+    [[ -f $png ]] || continue
+    file -b "$png" | grep -q "PNG image data, $n x $n," || fail "$png is not a ${n}x${n} PNG"
+done
+
+step "dependencies of every library the programs load"
+for p in "${programs[@]}"; do
+    bin=$root/usr/bin/$p
+    [[ -f $bin ]] || continue
+    for soname in $(readelf -d "$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(ldd "$bin" | awk -v n="$soname" '$1 == n {print $3}')
+        owner=""
+        for candidate in "$path" "${path#/usr}" "/usr$path"; do
+            owner=$(dpkg-query -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1) && [[ -n $owner ]] && break
+        done
+        if [[ -z $owner ]]; then
+            fail "$p needs $soname, which no installed package holds"
+        elif ! grep -Eq "(^|, )${owner//+/\\+}( |,|$)" <<<"$depends"; then
+            fail "$p needs $soname of $owner, which Depends lacks"
+        fi
+    done
+done
+
+step "mv8273-cli"
+cli=$root/usr/bin/mv8273-cli
+out=$(run_installed "$cli" --version) || fail "mv8273-cli --version exit status"
+[[ $out == "mv8273-cli $version" ]] || fail "mv8273-cli --version printed '$out'"
+run_installed "$cli" --help >"$work/cli-help.txt" || fail "mv8273-cli --help exit status"
+grep -q '^Exit status' "$work/cli-help.txt" || fail "mv8273-cli --help documents no exit status"
+status=0
+run_installed "$cli" no-such-command 2>/dev/null || status=$?
+[[ $status -eq 2 ]] || fail "an unknown command exits with $status, not 2"
+for band in 0 1; do
+    doc=$files/new$band.dat
+    run_installed "$cli" new --band $band -o "$doc" || fail "mv8273-cli new --band $band"
+    [[ -f $doc && $(stat -c %s "$doc") -eq 18863 ]] || fail "new --band $band: not an 18863-byte data file"
+    [[ $(head -c 4 "$doc" 2>/dev/null) == V700 ]] || fail "new --band $band: no version tag"
+    run_installed "$cli" show "$doc" >/dev/null || fail "mv8273-cli show of the new band $band document"
+done
+# The new document comes from the installed template: a template planted in the
+# unpacked tree shows up in the output.
+template=$root/$data/V700/Init/0_LN-7373_New.dat
+cp "$template" "$work/template.orig"
+cp "$files/new1.dat" "$template"
+run_installed "$cli" new --band 0 -o "$files/planted.dat" || fail "mv8273-cli new with a planted template"
+cmp -s "$files/planted.dat" "$files/new0.dat" && fail "mv8273-cli new ignores the installed template"
+cp "$work/template.orig" "$template"
+
+if has_program mv8273-sim; then
+    step "mv8273-sim"
+    sim=$root/usr/bin/mv8273-sim
+    out=$(run_installed "$sim" --version) || fail "mv8273-sim --version exit status"
+    [[ $out == "mv8273-sim $version" ]] || fail "mv8273-sim --version printed '$out'"
+    run_installed "$sim" --help >"$work/sim-help.txt" || fail "mv8273-sim --help exit status"
+    status=0
+    run_installed "$sim" --no-such-option 2>/dev/null || status=$?
+    [[ $status -eq 2 ]] || fail "mv8273-sim with an unknown option exits with $status, not 2"
+fi
+
+if has_program mv8273; then
+    step "mv8273"
+    gui=$root/usr/bin/mv8273
+    out=$(run_installed "$gui" --version) || fail "mv8273 --version exit status"
+    [[ $out == "mv8273 $version" ]] || fail "mv8273 --version printed '$out'"
+    run_installed "$gui" --help >"$work/gui-help.txt" || fail "mv8273 --help exit status"
+    # A first start offscreen that closes its main window as soon as it is shown:
+    # the user's settings file is made from the installed copy, and the window
+    # placement is stored on the way out.
+    run_installed timeout --kill-after=10 300 "$gui" --close-when-shown >"$work/gui-start.log" 2>&1 || {
+        cat "$work/gui-start.log" >&2
+        fail "mv8273 --close-when-shown exit status"
+    }
+    settings=$home/.config/mv8273/mysetup.ini
+    if [[ -f $settings ]]; then
+        for key in $(sed -n 's/^\([A-Za-z]*\)=.*/\1/p' "$root/$data/language/mysetup.ini"); do
+            grep -q "^$key=" "$settings" || fail "the user's settings file lacks $key of the installed copy"
+        done
+        grep -q '^IsFirstRun=0' "$settings" || fail "the first start is not recorded in the user's settings file"
+    else
+        fail "the first start did not create ~/.config/mv8273/mysetup.ini"
+    fi
+    cmp -s "$root/$data/language/mysetup.ini" "$source/resources/mysetup.ini" ||
+        fail "the first start changed the installed settings file"
+    grep -q '^MainWidth=' "$home/.config/mv8273/mv8273.conf" 2>/dev/null ||
+        fail "the window placement is not in ~/.config/mv8273/mv8273.conf"
+fi
+
+step "manual pages"
+# The text of a page without formatting and without line-end hyphenation.
+page_text() { gzip -dc "$1" | groff -man -Tutf8 -rLL=300n -rHY=0 -P-cbou 2>/dev/null; }
+# Every option and command a program lists must be in its page.
+check_page_lists() {
+    local page=$1 helpFile=$2 word
+    page_text "$page" >"$work/page.txt"
+    for word in $(grep -Eo -- '(^| |\[)--?[a-z][a-z-]*' "$helpFile" | tr -d ' [' | sort -u); do
+        grep -qF -- "$word" "$work/page.txt" || fail "$(basename "$page") does not mention $word"
+    done
+}
+for p in "${programs[@]}"; do
+    page=$root/usr/share/man/man1/$p.1.gz
+    [[ -f $page ]] || continue
+    warnings=$(gzip -dc "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1 || true)
+    [[ -z $warnings ]] || fail "$p.1: $warnings"
+    grep -q 'EXIT STATUS' <(page_text "$page") || fail "$p.1 has no EXIT STATUS section"
+done
+if [[ -f $work/cli-help.txt ]]; then
+    # The overview and each command's own help.
+    cp "$work/cli-help.txt" "$work/cli-all-help.txt"
+    for command in $(awk '/^Commands:/ {on = 1; next} on && /^  [a-z]/ {print $1} /^$/ {on = 0}' "$work/cli-help.txt"); do
+        page_text "$root/usr/share/man/man1/mv8273-cli.1.gz" | grep -qE "(^| )$command( |$)" ||
+            fail "mv8273-cli.1 does not describe the command $command"
+        run_installed "$cli" "$command" --help >>"$work/cli-all-help.txt" 2>&1 ||
+            fail "mv8273-cli $command --help exit status"
+    done
+    check_page_lists "$root/usr/share/man/man1/mv8273-cli.1.gz" "$work/cli-all-help.txt"
+fi
+[[ -f $work/sim-help.txt ]] && check_page_lists "$root/usr/share/man/man1/mv8273-sim.1.gz" "$work/sim-help.txt"
+[[ -f $work/gui-help.txt ]] && check_page_lists "$root/usr/share/man/man1/mv8273.1.gz" "$work/gui-help.txt"
+
+step "desktop entry and metainfo"
+if has_program mv8273; then
+    desktop=$root/usr/share/applications/$appId.desktop
+    metainfo=$root/usr/share/metainfo/$appId.metainfo.xml
+else
+    # No desktop program in this build: the files it would install.
+    desktop=$source/packaging/$appId.desktop
+    metainfo=$source/packaging/$appId.metainfo.xml
+fi
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+grep -q '^Name\[zh_CN\]=' "$desktop" || fail "the desktop entry has no Chinese name"
+grep -q '^Comment\[zh_CN\]=' "$desktop" || fail "the desktop entry has no Chinese comment"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo lists no release $version"
+if has_program mv8273; then
+    # The entry, the metainfo and the icon as a software centre finds them together.
+    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+    exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    [[ -x $root/usr/bin/$exec ]] || fail "the desktop entry starts '$exec', which the package lacks"
+fi
+
+if [[ $failures -ne 0 ]]; then
+    echo "$failures check(s) failed; the scratch root is $root" >&2
+    exit 1
+fi
+echo "The package $(basename "$deb") passed."
