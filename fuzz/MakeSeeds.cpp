@@ -161,6 +161,32 @@ void IniSeeds(const fs::path& settings, const fs::path& versions)
     Write(versions, "escaping.ini", "[Version]\nFirmVersionCount=3\n[Firm]\nFirm0=../xV600\nFirm1=a/bcV500\nFirm2=V4\n");
 }
 
+// The link harness reads one byte per choice from the front, a zero byte
+// being the plain choice (see LinkFuzz.cpp): ports, radio, document, job kind,
+// then one event per byte.
+void LinkSeeds(const fs::path& dir)
+{
+    const auto seed = [](std::vector<int> head, std::size_t events, int event) {
+        std::string bytes;
+        for (const int b : head) bytes.push_back(static_cast<char>(b));
+        bytes.append(events, static_cast<char>(event));
+        return bytes;
+    };
+    // No ports; radio 8273, band 0, V700; no memory bytes; band-0 document; kind; port opens; no nested event, OK.
+    Write(dir, "read-all-proper", seed({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 700, 0));
+    Write(dir, "write-all-proper", seed({0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 1100, 0));
+    Write(dir, "radio-info-proper", seed({0, 0, 0, 0, 0, 0, 2, 0}, 120, 0));
+    // Two ports (the second never opens), a silent radio: time-outs only.
+    Write(dir, "silent-radio-search", seed({2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 120, 7));
+    // Replies in pieces.
+    std::string pieces = seed({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0);
+    for (int i = 0; i < 300; ++i) pieces += std::string("\x04\x01\x01\x01\x01", 5);
+    Write(dir, "read-in-pieces", pieces);
+    // A radio of another model and a write to the other band.
+    Write(dir, "other-model", seed({0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 40, 0));
+    Write(dir, "write-other-band", seed({0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, 40, 0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -174,5 +200,6 @@ int main(int argc, char** argv)
     ImageSeeds(root / "decode_image");
     FreqSeeds(root / "freq_text");
     IniSeeds(root / "settings", root / "version_list");
+    LinkSeeds(root / "link");
     return 0;
 }
