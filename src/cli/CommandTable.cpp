@@ -7,6 +7,10 @@
 #include "DecodeCommand.h"
 #include "DecodeInfoCommand.h"
 #include "EncodeCommand.h"
+#include "PortsCommand.h"
+#include "RadioInfoCommand.h"
+#include "ReadCommand.h"
+#include "WriteCommand.h"
 
 namespace mv::cli {
 
@@ -38,6 +42,13 @@ const std::vector<CommandEntry>& CommandTable()
         {"decode-info", "decode-info IMAGE.bin [--json] [--codepage NAME]",
          "the radio's production and dealer information in a radio image", nullptr,
          &MakeFunctionCommand<&RunDecodeInfo>},
+        {"read", "read --port PORT -o FILE.dat [--image RAW.bin] [--retry N]", "read the radio into a data file",
+         nullptr, &MakeReadCommand},
+        {"write", "write --port PORT FILE.dat [--retry N]", "write a data file into the radio", nullptr,
+         &MakeWriteCommand},
+        {"radio-info", "radio-info --port PORT [--json] [--retry N]",
+         "read and print the radio's production and dealer information", nullptr, &MakeRadioInfoCommand},
+        {"ports", "ports", "list the serial ports", nullptr, &MakePortsCommand},
     };
     return table;
 }

@@ -1,0 +1,88 @@
+#include "ReadCommand.h"
+
+#include "CliEnvironment.h"
+#include "CodecCommandSupport.h"
+#include "JobRunnerConsole.h"
+#include "document/Document.h"
+#include "document/DocumentOps.h"
+#include "radio/EmbeddedInfo.h"
+
+namespace mv::cli {
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: read --port PORT -o FILE.dat [--image RAW.bin] [--retry N] [--codepage NAME]\n"
+    "  Reads the radio on PORT into a new document and saves it as FILE.dat.\n"
+    "  --image    also save the 8192-byte radio image as read\n"
+    "  --retry N  answer OK to up to N connection prompts (default: Cancel)\n"
+    "  --codepage code page of the radio's texts (default: this machine's)\n"
+    "  Exits with 0 only when the read completed.\n";
+
+int Fail(std::ostream& err, const std::string& message)
+{
+    err << "read: " << message << "\n";
+    return ExitFailure;
+}
+
+}  // namespace
+
+int RunRead(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return RunRead(args, DiscoverEnvironment(), out, err);
+}
+
+std::unique_ptr<Command> MakeReadCommand(const Environment& env)
+{
+    struct ReadCommand : Command {
+        explicit ReadCommand(const Environment& e) : env(e) {}
+        int Execute(const Args& args, std::istream&, std::ostream& out, std::ostream& err) override
+        {
+            return RunRead(args, env, out, err);
+        }
+        Environment env;
+    };
+    return std::make_unique<ReadCommand>(env);
+}
+
+int RunRead(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const auto options = ParseLinkCommandOptions(args, {"--port", "-o", "--image", "--retry", "--codepage"}, error);
+    if (options && options->Help) {
+        out << Usage;
+        return ExitOk;
+    }
+    if (!options || !options->Port || !options->Output || !options->Positional.empty()) {
+        err << "read: " << (error.empty() ? "expected --port PORT and -o FILE.dat" : error) << "\n" << Usage;
+        return ExitUsage;
+    }
+    const auto codePage = ChooseCodePage(options->CodePage, error);
+    if (!codePage) return Fail(err, error);
+
+    // The radio's data replace those of a new document.
+    Document doc;
+    ResetDocument(doc, env.Paths.InitFolder, env.Today);
+    EmbeddedInfo info = NewEmbeddedInfo(doc.ModelName);
+    VersionManager versions;
+    versions.LoadVersionList(env.Paths.VersionListFile);
+
+    const std::string& port = *options->Port;
+    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "read"});
+    if (!job.Run(JobKind::Read)) return Fail(err, "the read did not complete");
+
+    const RecordBytes bytes = SerializeRecord(doc.Record);
+    if (!WriteWholeFile(*options->Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        error))
+        return Fail(err, error);
+    if (options->Image) {
+        const RadioImage& image = job.Image();
+        if (!WriteWholeFile(*options->Image,
+                            std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), error))
+            return Fail(err, error);
+    }
+    out << "read: " << *options->Port << " -> " << *options->Output << "\n";
+    return ExitOk;
+}
+
+}  // namespace mv::cli

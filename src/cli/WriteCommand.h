@@ -1,0 +1,20 @@
+#pragma once
+// write --port PORT FILE.dat [--retry N] [--codepage NAME]
+// Opens the data file as File > Open does and writes it into the radio.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+
+namespace mv::cli {
+
+// args are the words after the command name; returns the exit code. The first
+// form finds the installation around the running program.
+int RunWrite(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunWrite(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err);
+std::unique_ptr<Command> MakeWriteCommand(const Environment& env);
+
+}  // namespace mv::cli

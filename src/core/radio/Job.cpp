@@ -1,0 +1,375 @@
+// Start commands, the reply and time-out transitions and the block plan.
+
+#include "radio/Job.h"
+
+#include "radio/Codec.h"
+#include "text/LinkTexts.h"
+#include "text/SharedTexts.h"
+
+namespace mv {
+
+ProgrammingJob::ProgrammingJob(const JobContext& ctx, JobLink& link) : ctx_(ctx), link_(link), search_(link) {}
+
+bool ProgrammingJob::StartRead()
+{
+    if (Running()) return false;
+    kind_ = JobKind::Read;
+    step_ = job_step::None;
+    if (!BeginJob(JobKind::Read)) return false;
+    if (Ask(texts::MsgReadQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question) !=
+        PromptAnswer::Ok) {
+        link_.ClosePort();
+        kind_ = JobKind::Idle;
+        return false;
+    }
+    FillImage(image_);
+    progressCaption_ = texts::CapProgressRead.In(Language());
+    ctx_.Listener.OpenProgressWindow(JobKind::Read, progressCaption_);
+    StartProtocol();
+    return true;
+}
+
+bool ProgrammingJob::StartWrite()
+{
+    if (Running()) return false;
+    kind_ = JobKind::Write;
+    step_ = job_step::None;
+    if (!BeginJob(JobKind::Write)) return false;
+    if (Ask(texts::MsgWriteQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question) !=
+        PromptAnswer::Ok) {
+        link_.ClosePort();
+        kind_ = JobKind::Idle;
+        return false;
+    }
+    FillImage(image_);
+    EncodeDocument(ctx_.Doc, image_, ctx_.Codes);
+    progressCaption_ = texts::CapProgressWrite.In(Language());
+    ctx_.Listener.OpenProgressWindow(JobKind::Write, progressCaption_);
+    StartProtocol();
+    return true;
+}
+
+bool ProgrammingJob::StartRadioInfoRead()
+{
+    if (Running()) return false;
+    kind_ = JobKind::RadioInfo;
+    step_ = job_step::None;
+    if (!BeginJob(JobKind::RadioInfo)) return false;
+    FillImage(image_);
+    progressCaption_.clear();
+    StartProtocol();
+    return true;
+}
+
+bool ProgrammingJob::BeginJob(JobKind kind)
+{
+    plan_ = PlanFor(kind);
+    blockAddress_ = plan_.FirstAddress;
+    programRetries_ = 0;
+    identRetries_ = 0;
+    shownPercent_ = 0;
+    identity_ = RadioIdentity{};
+    radioDataVersion_.clear();
+    firmVersion_.reset();
+    if (OpenJobPort()) return true;
+    kind_ = JobKind::Idle;
+    return false;
+}
+
+bool ProgrammingJob::OpenJobPort()
+{
+    const PortOpenResult result = link_.OpenPort(CurrentPortSettings());
+    if (result.Opened) return true;
+    std::string text = texts::MsgPortFailure.In(Language());
+    if (!result.PermissionGroup.empty()) {
+        std::string hint = texts::MsgPortPermission.In(Language());
+        const auto at = hint.find("%1");
+        if (at != std::string::npos) hint.replace(at, 2, result.PermissionGroup);
+        text += "\r\n" + hint;
+    }
+    Ask(text, PromptButtons::Ok, PromptIcon::Error);
+    return false;
+}
+
+void ProgrammingJob::StartProtocol()
+{
+    if (kind_ != JobKind::Read && kind_ != JobKind::Write && kind_ != JobKind::RadioInfo) {
+        kind_ = JobKind::Idle;
+        step_ = job_step::None;
+        return;
+    }
+    step_ = job_step::Programme;
+    Send(ProgrammeRequest(), frames::AcknowledgeLength);
+}
+
+void ProgrammingJob::Send(const Frame& frame, std::size_t expected)
+{
+    // The time-out runs from just before the frame is written.
+    link_.StartTimeout();
+    link_.SendFrame(frame, expected);
+}
+
+void ProgrammingJob::OnReply(const Frame& reply)
+{
+    if (modalDepth_ > 0 || !Running()) return;
+    if (kind_ == JobKind::PortSearch) {
+        if (IsIdentificationReply(reply)) StoreIdentReply(reply);
+        SearchDone(search_.OnReply(reply));
+        return;
+    }
+    switch (ClassifyReply(reply, blockAddress_, plan_.BlockLength)) {
+    case ReplyKind::None:
+        return;  // the pending time-out decides
+    case ReplyKind::Acknowledge:
+        break;
+    case ReplyKind::Identification:
+        if (kind_ == JobKind::Read || kind_ == JobKind::Write) StoreIdentReply(reply);
+        break;
+    case ReplyKind::Block:
+        TakeBlock(reply);
+        break;
+    case ReplyKind::Version:
+        firmVersion_ = VersionReplyText(reply);
+        break;
+    }
+    Advance();
+}
+
+void ProgrammingJob::TakeBlock(const Frame& reply)
+{
+    const std::size_t length = static_cast<std::size_t>(plan_.BlockLength);
+    if (blockAddress_ < 0 || static_cast<std::size_t>(blockAddress_) + length > image_.size()) return;
+    std::copy(reply.begin() + frames::BlockHeaderLength, reply.begin() + frames::BlockHeaderLength + length,
+              image_.begin() + blockAddress_);
+    if (kind_ == JobKind::Read || kind_ == JobKind::Write) UpdateProgress();
+}
+
+void ProgrammingJob::Advance()
+{
+    link_.StopTimeout();
+    switch (kind_) {
+    case JobKind::Read: AdvanceRead(); break;
+    case JobKind::Write: AdvanceWrite(); break;
+    case JobKind::RadioInfo: AdvanceRadioInfo(); break;
+    default: EndJob(false); break;
+    }
+}
+
+void ProgrammingJob::AdvanceRead()
+{
+    switch (step_) {
+    case job_step::Programme:
+        step_ = job_step::Identification;
+        Send(IdentificationRequest(), IdentReplyLength);
+        break;
+    case job_step::Identification:
+        step_ = job_step::IdentAcknowledge;
+        Send(AcknowledgeFrame(), frames::AcknowledgeLength);
+        break;
+    case job_step::IdentAcknowledge:
+        if (!CheckIdentification()) {
+            SendEndRequest(job_step::EndAfterRefusal);
+            break;
+        }
+        step_ = job_step::Block;
+        NextBlockRead();
+        break;
+    case job_step::Block:
+        step_ = job_step::BlockAcknowledge;
+        Send(AcknowledgeFrame(), frames::AcknowledgeLength);
+        break;
+    case job_step::BlockAcknowledge:
+        step_ = job_step::Block;
+        NextBlockRead();
+        break;
+    case job_step::EndAfterSuccess:
+        EndJob(true);
+        break;
+    default:
+        EndJob(false);
+        break;
+    }
+}
+
+void ProgrammingJob::AdvanceWrite()
+{
+    switch (step_) {
+    case job_step::Programme:
+        step_ = job_step::Identification;
+        Send(IdentificationRequest(), IdentReplyLength);
+        break;
+    case job_step::Identification:
+        step_ = job_step::IdentAcknowledge;
+        Send(AcknowledgeFrame(), frames::AcknowledgeLength);
+        break;
+    case job_step::IdentAcknowledge:
+        if (!CheckIdentification()) {
+            SendEndRequest(job_step::EndAfterRefusal);
+            break;
+        }
+        step_ = job_step::Block;
+        NextBlockWrite();
+        break;
+    case job_step::Block:
+        NextBlockWrite();
+        break;
+    case job_step::EndAfterSuccess:
+        EndJob(true);
+        break;
+    default:
+        EndJob(false);
+        break;
+    }
+}
+
+void ProgrammingJob::AdvanceRadioInfo()
+{
+    switch (step_) {
+    case job_step::Programme:
+        step_ = job_step::Identification;
+        Send(IdentificationRequest(), IdentReplyLength);
+        break;
+    case job_step::Identification:
+        step_ = job_step::IdentAcknowledge;
+        Send(AcknowledgeFrame(), frames::AcknowledgeLength);
+        break;
+    case job_step::IdentAcknowledge:
+    case job_step::BlockAcknowledge:
+        step_ = job_step::Block;
+        NextBlockRead();
+        break;
+    case job_step::Block:
+        step_ = job_step::BlockAcknowledge;
+        Send(AcknowledgeFrame(), frames::AcknowledgeLength);
+        break;
+    case job_step::EndAfterSuccess:
+        EndJob(true);
+        break;
+    default:
+        EndJob(false);
+        break;
+    }
+}
+
+void ProgrammingJob::NextBlockRead()
+{
+    blockAddress_ += plan_.BlockLength;
+    if (blockAddress_ >= plan_.EndAddress) {
+        EndRequest();
+        return;
+    }
+    Send(BlockReadRequest(blockAddress_, plan_.BlockLength),
+         static_cast<std::size_t>(plan_.BlockLength) + frames::BlockOverhead);
+}
+
+void ProgrammingJob::NextBlockWrite()
+{
+    blockAddress_ += plan_.BlockLength;
+    if (blockAddress_ >= plan_.EndAddress) {
+        EndRequest();
+        return;
+    }
+    UpdateProgress();
+    Send(BlockWriteFrame(blockAddress_, plan_.BlockLength, image_), frames::AcknowledgeLength);
+}
+
+void ProgrammingJob::EndRequest()
+{
+    if (kind_ == JobKind::Read || kind_ == JobKind::Write || kind_ == JobKind::RadioInfo)
+        SendEndRequest(job_step::EndAfterSuccess);
+    else
+        EndJob(false);
+}
+
+void ProgrammingJob::SendEndRequest(int step)
+{
+    step_ = step;
+    Send(EndRequestFrame(), frames::AcknowledgeLength);
+}
+
+void ProgrammingJob::UpdateProgress()
+{
+    if (plan_.EndAddress <= 0 || blockAddress_ < 0) return;
+    // Nearest integer; the plans never land on an exact half.
+    const int percent = (blockAddress_ * 200 + plan_.EndAddress) / (2 * plan_.EndAddress);
+    if (percent >= shownPercent_ + 1) {
+        shownPercent_ = percent;
+        ctx_.Listener.ShowProgress(percent);
+    }
+}
+
+void ProgrammingJob::OnTimeout()
+{
+    if (modalDepth_ > 0 || !Running()) return;
+    link_.StopTimeout();
+    switch (kind_) {
+    case JobKind::PortSearch: SearchDone(search_.OnTimeout()); break;
+    case JobKind::Read:
+    case JobKind::Write: TimeoutReadWrite(); break;
+    case JobKind::RadioInfo: TimeoutRadioInfo(); break;
+    default: break;
+    }
+}
+
+void ProgrammingJob::TimeoutReadWrite()
+{
+    switch (step_) {
+    case job_step::Programme:
+        if (programRetries_ == 0) {
+            ++programRetries_;
+            Send(ProgrammeRequest(), frames::AcknowledgeLength);
+        } else {
+            StartPortSearch();
+        }
+        break;
+    case job_step::Identification:
+        // One more identification request; a radio that stays silent is searched for.
+        if (identRetries_ == 0) {
+            ++identRetries_;
+            Send(IdentificationRequest(), IdentReplyLength);
+        } else {
+            identRetries_ = 0;
+            StartPortSearch();
+        }
+        break;
+    case job_step::IdentAcknowledge:
+        Advance();  // as if acknowledged
+        break;
+    case job_step::BlockAcknowledge:
+        if (kind_ == JobKind::Read) Advance();
+        else EndJob(false);
+        break;
+    case job_step::Block:
+        ConnectionPromptA();
+        break;
+    case job_step::EndAfterSuccess:
+        EndJob(true);  // every block went through; only the end acknowledge is missing
+        break;
+    default:
+        EndJob(false);  // 70: the refused job ends without its acknowledge
+        break;
+    }
+}
+
+void ProgrammingJob::TimeoutRadioInfo()
+{
+    switch (step_) {
+    case job_step::Programme:
+        Advance();
+        break;
+    case job_step::Identification:
+    case job_step::IdentAcknowledge:
+    case job_step::Block:
+    case job_step::BlockAcknowledge:
+        ConnectionPromptB();
+        break;
+    case job_step::EndAfterSuccess:
+        EndJob(true);
+        break;
+    default:
+        EndJob(false);
+        break;
+    }
+}
+
+}  // namespace mv

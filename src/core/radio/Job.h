@@ -1,0 +1,121 @@
+#pragma once
+// The programming job: read the radio into the document, write the document into
+// the radio, or read the radio-information area. An event-driven state machine
+// with two inputs only, a reply (OnReply) and the reply time-out (OnTimeout); all
+// its effects go through JobLink (the port and the time-out), JobListener (the
+// windows) and UserPrompt (questions and messages).
+
+#include <optional>
+#include <string>
+
+#include "app/Settings.h"
+#include "app/UserPrompt.h"
+#include "app/VersionList.h"
+#include "document/Document.h"
+#include "radio/CodePage.h"
+#include "radio/EmbeddedInfo.h"
+#include "radio/Frames.h"
+#include "radio/Identification.h"
+#include "radio/JobLink.h"
+#include "radio/JobPlan.h"
+#include "radio/PortSearch.h"
+#include "radio/RadioImage.h"
+
+namespace mv {
+
+struct JobContext {
+    Document& Doc;
+    EmbeddedInfo& Info;
+    AppSettings& Settings;  // the port settings and LanguageIndex
+    const VersionManager& Versions;
+    ProgramSwitcher* Switcher;  // null on the command line
+    UserPrompt& Prompt;
+    const CodePage& Codes;
+    JobListener& Listener;
+    PortSettingsWriter* Writer;  // null: found settings are kept in memory only
+};
+
+class ProgrammingJob {
+public:
+    ProgrammingJob(const JobContext& ctx, JobLink& link);
+    ProgrammingJob(const ProgrammingJob&) = delete;
+    ProgrammingJob& operator=(const ProgrammingJob&) = delete;
+
+    // Each returns true when the job is running; false when a job was already
+    // running, the port did not open (the message was shown) or the user declined.
+    bool StartRead();
+    // The caller has made the editors commit the edit in progress.
+    bool StartWrite();
+    bool StartRadioInfoRead();
+
+    void OnReply(const Frame& reply);
+    void OnTimeout();
+
+    JobKind Kind() const { return kind_; }
+    bool Running() const { return kind_ != JobKind::Idle; }
+    int Step() const { return step_; }
+    int BlockAddress() const { return blockAddress_; }
+    const BlockPlan& Plan() const { return plan_; }
+    int ProgramRetries() const { return programRetries_; }
+    int IdentRetries() const { return identRetries_; }
+    int ShownPercent() const { return shownPercent_; }
+    const RadioImage& Image() const { return image_; }
+    const RadioIdentity& Identity() const { return identity_; }
+    const PortSearch& Search() const { return search_; }
+
+private:
+    bool BeginJob(JobKind kind);
+    bool OpenJobPort();
+    void StartProtocol();
+    void Advance();
+    void AdvanceRead();
+    void AdvanceWrite();
+    void AdvanceRadioInfo();
+    void TimeoutReadWrite();
+    void TimeoutRadioInfo();
+    void NextBlockRead();
+    void NextBlockWrite();
+    void EndRequest();
+    void SendEndRequest(int step);
+    void EndJob(bool success);
+    void UpdateProgress();
+    void ConnectionPromptA();
+    void ConnectionPromptB();
+    void EnsurePortOpen();
+    bool CheckIdentification();
+    void StoreIdentReply(const Frame& reply);
+    void TakeBlock(const Frame& reply);
+    void StartPortSearch();
+    void SearchDone(SearchOutcome outcome);
+    void KeepPortSettings(const PortSettings& settings);
+    PortSettings CurrentPortSettings() const;
+    void Send(const Frame& frame, std::size_t expected);
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon);
+    int Language() const { return ctx_.Settings.LanguageIndex; }
+
+    JobContext ctx_;
+    JobLink& link_;
+    PortSearch search_;
+
+    JobKind kind_ = JobKind::Idle;
+    JobKind searchingKind_ = JobKind::Idle;  // the kind the port search interrupted
+    int step_ = 0;
+    BlockPlan plan_{};
+    int blockAddress_ = 0;
+    int programRetries_ = 0;
+    int identRetries_ = 0;
+    int shownPercent_ = 0;
+    std::string progressCaption_;
+
+    RadioImage image_{};
+    RadioIdentity identity_;
+    // From the identification and version replies; they reach the document only
+    // when a read completes.
+    std::string radioDataVersion_;
+    std::optional<std::string> firmVersion_;
+    // Questions and modal windows may run a nested event loop; a reply or time-out
+    // that arrives meanwhile belongs to no step and is dropped.
+    int modalDepth_ = 0;
+};
+
+}  // namespace mv

@@ -1,0 +1,53 @@
+#include "PortList.h"
+
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/IniText.h"
+#include "app/Settings.h"
+
+namespace mv {
+
+std::vector<std::string> SplitPortList(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(':', start);
+        if (end == std::string::npos) end = text.size();
+        std::string item = text.substr(start, end - start);
+        const auto first = item.find_first_not_of(" \t");
+        const auto last = item.find_last_not_of(" \t");
+        if (first != std::string::npos) out.push_back(item.substr(first, last - first + 1));
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string ConfiguredExtraPorts(const std::string& settingsFile)
+{
+    IniText ini;
+    if (!ReadIniFile(settingsFile, ini)) return {};
+    return ini.Value(SettingsSection, KeyExtraPorts).value_or(std::string());
+}
+
+std::vector<std::string> ListSerialPorts(const std::string& configuredExtras)
+{
+    std::vector<std::string> ports;
+    auto add = [&ports](const std::string& port) {
+        if (!port.empty() && std::find(ports.begin(), ports.end(), port) == ports.end()) ports.push_back(port);
+    };
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) add(info.systemLocation().toStdString());
+
+    std::vector<std::string> extras;
+    if (const char* env = std::getenv(ExtraPortsVariable)) extras = SplitPortList(env);
+    for (const auto& p : SplitPortList(configuredExtras)) extras.push_back(p);
+    for (const auto& p : extras)
+        if (QFileInfo::exists(QString::fromStdString(p))) add(p);
+    return ports;
+}
+
+}  // namespace mv

@@ -1,0 +1,133 @@
+#include "SerialLink.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "PortList.h"
+
+namespace mv {
+
+QSerialPort::FlowControl FlowControlForHandshake(int handshakeMode)
+{
+    switch (handshakeMode) {
+    case 1: return QSerialPort::SoftwareControl;
+    case 2:
+    case 3: return QSerialPort::HardwareControl;
+    default: return QSerialPort::NoFlowControl;
+    }
+}
+
+QSerialPort::StopBits StopBitsFor(int stopBits)
+{
+    return stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop;
+}
+
+SerialLink::SerialLink(QObject* parent) : QObject(parent), lister_([] { return ListSerialPorts(); })
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(ReplyTimeoutMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (onTimeout_) onTimeout_();
+    });
+    connect(&port_, &QSerialPort::readyRead, this, &SerialLink::OnReadyRead);
+    connect(&port_, &QSerialPort::errorOccurred, this, &SerialLink::OnError);
+}
+
+SerialLink::~SerialLink()
+{
+    timer_.stop();
+    if (port_.isOpen()) port_.close();
+}
+
+PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
+{
+    ClosePort();
+    PortOpenResult result;
+    if (settings.PortName.empty()) return result;
+    port_.setPortName(QString::fromStdString(settings.PortName));
+    port_.setBaudRate(QSerialPort::Baud9600);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(StopBitsFor(settings.StopBits));
+    port_.setFlowControl(FlowControlForHandshake(settings.HandshakeMode));
+    if (!port_.open(QIODevice::ReadWrite)) {
+        // Every failure is a failure: nothing reports a port open that is not.
+        if (port_.error() == QSerialPort::PermissionError)
+            result.PermissionGroup = PermissionGroupFor(settings.PortName);
+        port_.clearError();
+        return result;
+    }
+    port_.clear();
+    expected_ = 1;
+    result.Opened = true;
+    Q_EMIT portOpened(QString::fromStdString(settings.PortName), settings.HandshakeMode, settings.StopBits);
+    return result;
+}
+
+void SerialLink::ClosePort()
+{
+    if (port_.isOpen()) port_.close();
+}
+
+void SerialLink::SendFrame(const Frame& frame, std::size_t expectedLength)
+{
+    expected_ = expectedLength == 0 ? 1 : expectedLength;
+    const QByteArray bytes(reinterpret_cast<const char*>(frame.data()), static_cast<qsizetype>(frame.size()));
+    Q_EMIT frameSent(bytes);
+    if (!port_.isOpen()) return;  // the time-out handles a port that has gone
+    port_.clear();
+    port_.write(bytes);
+    // Hand the whole frame to the system now, in one write, rather than on the next
+    // turn of the event loop.
+    port_.flush();
+}
+
+void SerialLink::OnReadyRead()
+{
+    if (static_cast<std::size_t>(port_.bytesAvailable()) < expected_) return;
+    const QByteArray data = port_.readAll();
+    const Frame reply(data.begin(), data.end());
+    if (onReply_) onReply_(reply);
+}
+
+void SerialLink::OnError(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::NoError:
+    case QSerialPort::UnsupportedOperationError:  // modem lines of a pseudo-terminal: not a lost port
+    case QSerialPort::TimeoutError:
+        return;
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+        // Unplugged, or a terminal that hung up (it reads as end of file, over and
+        // over): close it; the job's time-out leads to the connection prompt.
+        if (port_.isOpen()) {
+            port_.close();
+            Q_EMIT portLost();
+        }
+        return;
+    default:
+        return;  // a failed write shows as a missing reply
+    }
+}
+
+std::vector<std::string> SerialLink::ListPorts() { return lister_ ? lister_() : std::vector<std::string>{}; }
+
+std::string PermissionGroupFor(const std::string& devicePath)
+{
+    if (::access(devicePath.c_str(), R_OK | W_OK) == 0) return {};
+    struct stat st {};
+    if (::stat(devicePath.c_str(), &st) == 0) {
+        struct group grp {};
+        struct group* found = nullptr;
+        std::vector<char> buffer(16384);
+        if (::getgrgid_r(st.st_gid, &grp, buffer.data(), buffer.size(), &found) == 0 && found &&
+            found->gr_gid != 0)
+            return found->gr_name;
+    }
+    return "dialout";
+}
+
+}  // namespace mv

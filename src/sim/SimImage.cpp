@@ -1,0 +1,60 @@
+#include "SimImage.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace mv::sim {
+
+RadioImage BlankMemory()
+{
+    RadioImage m;
+    m.fill(0xFF);
+    return m;
+}
+
+bool LoadMemory(const std::string& path, RadioImage& memory, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (errno == ENOENT) {
+            memory = BlankMemory();
+            return true;
+        }
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    RadioImage m;
+    in.read(reinterpret_cast<char*>(m.data()), static_cast<std::streamsize>(m.size()));
+    const bool full = in.gcount() == static_cast<std::streamsize>(m.size());
+    in.get();
+    if (!full || !in.eof()) {
+        error = path + ": not a radio memory of 8192 bytes";
+        return false;
+    }
+    memory = m;
+    return true;
+}
+
+bool SaveMemory(const std::string& path, const RadioImage& memory, std::string& error)
+{
+    const std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(memory.data()), static_cast<std::streamsize>(memory.size()));
+        out.flush();
+        if (!out) {
+            error = temp + ": cannot write";
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = path + ": " + std::strerror(errno);
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mv::sim

@@ -1,0 +1,18 @@
+#pragma once
+// The simulated radio's memory file: exactly 8192 bytes.
+
+#include <string>
+
+#include "radio/RadioImage.h"
+
+namespace mv::sim {
+
+// A blank radio: every byte 0xFF.
+RadioImage BlankMemory();
+// False with error set when the file exists but cannot be read or is not 8192 bytes;
+// a missing file gives a blank memory.
+bool LoadMemory(const std::string& path, RadioImage& memory, std::string& error);
+// Writes beside the file, then replaces it, so a reader never sees half a memory.
+bool SaveMemory(const std::string& path, const RadioImage& memory, std::string& error);
+
+}  // namespace mv::sim

@@ -1,0 +1,64 @@
+// mv8273-sim: an MV-8273 radio on a pseudo-terminal, for trying and testing the
+// programming tool without a radio.
+
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "SimImage.h"
+#include "SimOptions.h"
+#include "SimPty.h"
+#include "SimRadio.h"
+#include "SimServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnSignal(int) { stopRequested = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace mv::sim;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = ParseSimOptions(args, error);
+    if (!options) {
+        std::cerr << "mv8273-sim: " << error << "\nTry 'mv8273-sim --help'.\n";
+        return 2;
+    }
+    if (options->Help) {
+        std::cout << SimHelpText();
+        return 0;
+    }
+
+    mv::RadioImage memory = BlankMemory();
+    if (!options->ImagePath.empty() && !LoadMemory(options->ImagePath, memory, error)) {
+        std::cerr << "mv8273-sim: " << error << "\n";
+        return 2;
+    }
+    SimRadio radio(options->Radio, memory);
+    SimPty pty;
+    if (!pty.Open(options->LinkPath, error)) {
+        std::cerr << "mv8273-sim: " << error << "\n";
+        return 2;
+    }
+
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::cout << pty.Path() << std::endl;
+    SimServer server(*options, radio, pty, std::cerr);
+    const int code = server.Run(stopRequested);
+    pty.Close();
+    const bool saved = server.Save();
+    return code != 0 ? code : (saved ? 0 : 1);
+}

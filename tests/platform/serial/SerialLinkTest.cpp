@@ -1,0 +1,209 @@
+// The serial link on a pseudo-terminal: the test plays the radio on the master side.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "SerialLink.h"
+
+using namespace mv;
+
+namespace {
+
+QCoreApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "mv_test_platform_serial";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)app;
+    return *QCoreApplication::instance();
+}
+
+// Runs the event loop until done() holds or limitMs pass.
+bool WaitFor(const std::function<bool()>& done, int limitMs = 5000)
+{
+    App();
+    QEventLoop loop;
+    QTimer poll;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start(1);
+    limit.start(limitMs);
+    if (!done()) loop.exec();
+    return done();
+}
+
+class TestPty {
+public:
+    TestPty()
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ::grantpt(master);
+        ::unlockpt(master);
+        path = ::ptsname(master);
+        // Keep one slave open so the master survives the link closing its port.
+        slave = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+        termios tio{};
+        ::tcgetattr(slave, &tio);
+        ::cfmakeraw(&tio);
+        ::tcsetattr(slave, TCSANOW, &tio);
+    }
+    ~TestPty() { Close(); }
+    void Close()
+    {
+        if (slave >= 0) ::close(slave);
+        if (master >= 0) ::close(master);
+        slave = master = -1;
+    }
+    void Write(const Frame& bytes) const
+    {
+        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    // What the link wrote, waiting up to limitMs for the first byte.
+    Frame Read(int limitMs = 2000) const
+    {
+        Frame out;
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, limitMs) <= 0) return out;
+        std::uint8_t buf[512];
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n > 0) out.assign(buf, buf + n);
+        return out;
+    }
+    int master = -1;
+    int slave = -1;
+    std::string path;
+};
+
+struct LinkFixture : ::testing::Test {
+    LinkFixture()
+    {
+        App();
+        link.SetReplyHandler([this](const Frame& r) { replies.push_back(r); });
+        link.SetTimeoutHandler([this] { ++timeouts; });
+    }
+    SerialLink link;
+    TestPty pty;
+    std::vector<Frame> replies;
+    int timeouts = 0;
+};
+
+}  // namespace
+
+TEST(SerialSettings, HandshakingModesMapToTheNearestFlowControl)
+{
+    EXPECT_EQ(FlowControlForHandshake(0), QSerialPort::NoFlowControl);
+    EXPECT_EQ(FlowControlForHandshake(1), QSerialPort::SoftwareControl);
+    EXPECT_EQ(FlowControlForHandshake(2), QSerialPort::HardwareControl);
+    EXPECT_EQ(FlowControlForHandshake(3), QSerialPort::HardwareControl);
+    EXPECT_EQ(FlowControlForHandshake(7), QSerialPort::NoFlowControl);
+    EXPECT_EQ(StopBitsFor(1), QSerialPort::OneStop);
+    EXPECT_EQ(StopBitsFor(2), QSerialPort::TwoStop);
+}
+
+TEST_F(LinkFixture, FrameIsWrittenWholeAndASplitReplyIsHandedOnOnceComplete)
+{
+    ASSERT_TRUE(link.OpenPort({pty.path, 0, 1}).Opened);
+    link.SendFrame(BlockReadRequest(64, 16), 21);
+    EXPECT_EQ(pty.Read(), BlockReadRequest(64, 16));
+
+    Frame reply{0x57, 0x00, 0x40, 0x10};
+    reply.insert(reply.end(), 16, 0xAA);
+    reply.push_back(ByteSum(reply.data() + 1, reply.data() + reply.size()));
+    pty.Write(Frame(reply.begin(), reply.begin() + 7));
+    EXPECT_FALSE(WaitFor([&] { return !replies.empty(); }, 100));
+    pty.Write(Frame(reply.begin() + 7, reply.end()));
+    ASSERT_TRUE(WaitFor([&] { return !replies.empty(); }));
+    EXPECT_EQ(replies, std::vector<Frame>{reply});
+}
+
+TEST_F(LinkFixture, ShortAcknowledgeWaitsForTheThresholdButAnyExcessIsDeliveredWithIt)
+{
+    ASSERT_TRUE(link.OpenPort({pty.path, 0, 1}).Opened);
+    link.SendFrame(AcknowledgeFrame(), 1);
+    pty.Read();
+    pty.Write({0x00, 0x06});
+    ASSERT_TRUE(WaitFor([&] { return !replies.empty(); }));
+    EXPECT_EQ(replies.front(), (Frame{0x00, 0x06}));
+}
+
+TEST_F(LinkFixture, SendingEmptiesWhatWasLeftInTheReceiveBuffer)
+{
+    ASSERT_TRUE(link.OpenPort({pty.path, 0, 1}).Opened);
+    link.SendFrame(IdentificationRequest(), 14);
+    pty.Read();
+    pty.Write({0x01, 0x02, 0x03});  // a stray start that never completes
+    ASSERT_FALSE(WaitFor([&] { return !replies.empty(); }, 100));
+    link.SendFrame(AcknowledgeFrame(), 1);
+    pty.Read();
+    pty.Write({0x06});
+    ASSERT_TRUE(WaitFor([&] { return !replies.empty(); }));
+    EXPECT_EQ(replies.front(), (Frame{0x06}));
+}
+
+TEST_F(LinkFixture, TimeOutIsSingleShotAndStops)
+{
+    link.SetTimeoutInterval(20);
+    link.StartTimeout();
+    ASSERT_TRUE(WaitFor([&] { return timeouts == 1; }));
+    EXPECT_FALSE(link.TimeoutActive());
+    link.StartTimeout();
+    link.StopTimeout();
+    EXPECT_FALSE(WaitFor([&] { return timeouts == 2; }, 100));
+}
+
+TEST_F(LinkFixture, EveryHandshakingModeAndStopBitCountOpensAPseudoTerminal)
+{
+    for (int stop : {1, 2}) {
+        for (int handshake = 0; handshake < 4; ++handshake) {
+            SCOPED_TRACE(handshake);
+            ASSERT_TRUE(link.OpenPort({pty.path, handshake, stop}).Opened);
+            replies.clear();
+            link.SendFrame(AcknowledgeFrame(), 1);
+            EXPECT_EQ(pty.Read(), AcknowledgeFrame());
+            pty.Write({0x06});
+            ASSERT_TRUE(WaitFor([&] { return !replies.empty(); }));
+            EXPECT_TRUE(link.IsPortOpen()) << "modem-line refusals of a pseudo-terminal are no lost port";
+        }
+    }
+}
+
+TEST_F(LinkFixture, PortThatDoesNotExistDoesNotOpen)
+{
+    const PortOpenResult r = link.OpenPort({"/dev/mv8273-no-such-port", 0, 1});
+    EXPECT_FALSE(r.Opened);
+    EXPECT_TRUE(r.PermissionGroup.empty());
+    EXPECT_FALSE(link.IsPortOpen());
+    EXPECT_FALSE(link.OpenPort({"", 0, 1}).Opened);
+    link.SendFrame(AcknowledgeFrame(), 1);  // nothing to write to; the time-out decides
+}
+
+TEST_F(LinkFixture, VanishedTerminalClosesThePort)
+{
+    ASSERT_TRUE(link.OpenPort({pty.path, 0, 1}).Opened);
+    bool lost = false;
+    QObject::connect(&link, &SerialLink::portLost, [&] { lost = true; });
+    pty.Close();
+    ASSERT_TRUE(WaitFor([&] { return lost; }));
+    EXPECT_FALSE(link.IsPortOpen());
+}
+
+TEST(PermissionGroup, AccessiblePortNeedsNoGroup)
+{
+    EXPECT_EQ(PermissionGroupFor("/dev/null"), "");
+}
