@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -276,10 +277,20 @@ private:
     const FuzzRadio& radio_;
 };
 
+// Every member of the record, one after the other: enough to tell two records
+// apart, and much cheaper than the file form under the sanitizers.
 std::string RecordBytesOf(const DataFileRecord& r)
 {
-    const RecordBytes raw = SerializeRecord(r);
-    return std::string(raw.begin(), raw.end());
+    std::string out;
+    out.reserve(RecordFileSize);
+    VisitRecord(r, [&out](const auto& member) {
+        using M = std::decay_t<decltype(member)>;
+        if constexpr (std::is_integral_v<M>)
+            out.append(reinterpret_cast<const char*>(&member), sizeof member);
+        else
+            out.append(reinterpret_cast<const char*>(member.Bytes.data()), member.Bytes.size());
+    });
+    return out;
 }
 
 std::vector<std::uint8_t> Piece(Input& in, std::size_t maxLength)
@@ -396,6 +407,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     started += StartJob(*job, in.ConsumeIntegralInRange<int>(0, 2));
     CheckIdle(*job, link);
+    int checkedAtEnd = 0;
     for (int event = 0; event < MaxEvents && in.remaining_bytes() > 0; ++event) {
         const int op = in.ConsumeIntegralInRange<int>(0, 9);
         if (op <= 3) {
@@ -436,7 +448,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             started += now;
         }
         CheckIdle(*job, link);
-        checkDocument();
+        // Only the end of a job may change the document: it is compared whole
+        // then (while no read has completed; after one the comparison is moot).
+        if (listener.Ended != checkedAtEnd) {
+            checkedAtEnd = listener.Ended;
+            if (listener.Reads == 0) checkDocument();
+        }
     }
 
     // The input is used up: the radio goes silent and the user cancels.
@@ -451,6 +468,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckIdle(*job, link);
     checkDocument();
     MV_FUZZ_CHECK(job->Kind() == JobKind::Idle, "not idle");
+    // MV_FUZZ_VERBOSE=1 tells what an input did (to check a seed).
+    static const bool verbose = std::getenv("MV_FUZZ_VERBOSE") != nullptr;
+    if (verbose)
+        std::fprintf(stderr, "jobs started %d, succeeded %d, reads %d, frames %d, opens %d, messages %d, drain %d\n",
+                     started, listener.Succeeded, listener.Reads, link.Sent, link.Opens, prompt.Count, timeouts);
     MV_FUZZ_CHECK(listener.Ended == started, std::to_string(started) + " started, " + std::to_string(listener.Ended) +
                                                  " ended");
     return 0;

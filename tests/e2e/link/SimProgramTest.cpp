@@ -44,7 +44,7 @@ TEST(SimProgram, HelpListsTheOptions)
     const Finished f = RunSim({"--help"});
     EXPECT_EQ(f.Code, 0);
     for (const char* option : {"--link", "--image", "--pace", "--model", "--band", "--data-version", "--model-type",
-                               "--silent", "--no-ack-after-ident", "--drop-block", "--corrupt-block", "--delay",
+                               "--silent", "--no-ack-after-ident", "--drop-block", "--corrupt-block", "--stale-address", "--delay",
                                "--vanish-after", "--garbage-before", "--split-replies"})
         EXPECT_TRUE(f.Out.contains(option)) << option;
 }
