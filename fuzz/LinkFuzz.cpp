@@ -20,13 +20,14 @@
 //   job within a bounded number of time-outs.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "RecordDigest.h"
 #include "document/DocumentOps.h"
 #include "radio/Frames.h"
 #include "radio/Job.h"
@@ -134,13 +135,16 @@ public:
 private:
     static void CheckFrame(const Frame& f, std::size_t expected)
     {
+        static const Frame programme = ProgrammeRequest();
+        static const Frame acknowledge = AcknowledgeFrame();
+        static const Frame end = EndRequestFrame();
+        static const Frame ident = IdentificationRequest();
         MV_FUZZ_CHECK(!f.empty(), "an empty frame");
-        const std::string text(f.begin(), f.end());
-        if (text == frames::ProgrammeText || f == AcknowledgeFrame() || f == EndRequestFrame()) {
+        if (f == programme || f == acknowledge || f == end) {
             MV_FUZZ_CHECK(expected == 1, "expects " + std::to_string(expected));
             return;
         }
-        if (f == IdentificationRequest()) {
+        if (f == ident) {
             MV_FUZZ_CHECK(expected == IdentReplyLength, "expects " + std::to_string(expected));
             return;
         }
@@ -179,7 +183,9 @@ public:
 
     Frame Answer(const Frame& request) const
     {
-        if (request == IdentificationRequest()) {
+        static const Frame ident = IdentificationRequest();
+        static const Frame acknowledge = AcknowledgeFrame();
+        if (request == ident) {
             Frame r{frames::IdentReplyFirst};
             for (char c : Model) r.push_back(static_cast<std::uint8_t>(c));
             r.insert(r.end(), {0x00, 0xF8, Band});
@@ -197,7 +203,7 @@ public:
             r.push_back(ByteSum(r.data() + 1, r.data() + r.size()));
             return r;
         }
-        return AcknowledgeFrame();
+        return acknowledge;
     }
 };
 
@@ -276,22 +282,6 @@ private:
     FuzzLink& link_;
     const FuzzRadio& radio_;
 };
-
-// Every member of the record, one after the other: enough to tell two records
-// apart, and much cheaper than the file form under the sanitizers.
-std::string RecordBytesOf(const DataFileRecord& r)
-{
-    std::string out;
-    out.reserve(RecordFileSize);
-    VisitRecord(r, [&out](const auto& member) {
-        using M = std::decay_t<decltype(member)>;
-        if constexpr (std::is_integral_v<M>)
-            out.append(reinterpret_cast<const char*>(&member), sizeof member);
-        else
-            out.append(reinterpret_cast<const char*>(member.Bytes.data()), member.Bytes.size());
-    });
-    return out;
-}
 
 std::vector<std::uint8_t> Piece(Input& in, std::size_t maxLength)
 {
@@ -372,13 +362,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> memory = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange<std::size_t>(0, 255));
     for (std::size_t i = 0; i < memory.size(); ++i) radio.Memory[(i * 97) % RadioImageSize] = memory[i];
 
-    Document doc;
-    doc.BandText = BandTextFromIndex(in.ConsumeBool() ? 1 : 0);
-    ResetDocument(doc, "", "20240101");
+    // The new document of either band, made once.
+    static const std::array<Document, 2> newDocuments = [] {
+        std::array<Document, 2> docs;
+        for (int band = 0; band < 2; ++band) {
+            docs[static_cast<std::size_t>(band)].BandText = BandTextFromIndex(band);
+            ResetDocument(docs[static_cast<std::size_t>(band)], "", "20240101");
+        }
+        return docs;
+    }();
+    Document doc = newDocuments[in.ConsumeBool() ? 1 : 0];
     doc.DocumentPath = "/home/user/mine.dat";
     doc.IsUntitled = false;
-    const std::string recordBefore = RecordBytesOf(doc.Record);
-    const std::string savedBefore = RecordBytesOf(doc.SavedSnapshot);
+    const std::string recordBefore = fuzz::RecordBytesOf(doc.Record);
+    const std::string savedBefore = fuzz::RecordBytesOf(doc.SavedSnapshot);
 
     EmbeddedInfo info = NewEmbeddedInfo(doc.ModelName);
     AppSettings settings;
@@ -394,11 +391,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     int started = 0;
     auto checkDocument = [&] {
-        MV_FUZZ_CHECK(RecordBytesOf(doc.SavedSnapshot) == savedBefore, "a job changed the saved snapshot");
+        MV_FUZZ_CHECK(fuzz::RecordBytesOf(doc.SavedSnapshot) == savedBefore, "a job changed the saved snapshot");
         const std::string broken = test::ChannelTableViolation(doc.Record);
         MV_FUZZ_CHECK(broken.empty(), broken);
         if (listener.Reads == 0) {
-            MV_FUZZ_CHECK(RecordBytesOf(doc.Record) == recordBefore, "the document changed without a completed read");
+            MV_FUZZ_CHECK(fuzz::RecordBytesOf(doc.Record) == recordBefore, "the document changed without a completed read");
             MV_FUZZ_CHECK(doc.DocumentPath == "/home/user/mine.dat" && !doc.IsUntitled, doc.DocumentPath);
         } else {
             MV_FUZZ_CHECK(doc.IsUntitled && doc.DocumentPath == UntitledName, doc.DocumentPath);
@@ -449,10 +446,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         CheckIdle(*job, link);
         // Only the end of a job may change the document: it is compared whole
-        // then (while no read has completed; after one the comparison is moot).
+        // then (while no read has completed; after one the comparison is moot),
+        // for the first few jobs of an input and again at its end, which keeps
+        // inputs that start job after job fast.
         if (listener.Ended != checkedAtEnd) {
             checkedAtEnd = listener.Ended;
-            if (listener.Reads == 0) checkDocument();
+            if (listener.Reads == 0 && checkedAtEnd <= 3) checkDocument();
         }
     }
 
