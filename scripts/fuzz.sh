@@ -60,7 +60,7 @@ max_len() {
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-mkdir -p "$build/findings"
+mkdir -p "$build/findings" "$build/smoke"
 status=0
 for h in "${harnesses[@]}"; do
   bin="$build/fuzz/mv_fuzz_$h"
@@ -81,9 +81,10 @@ for h in "${harnesses[@]}"; do
       work="$build/corpus/$h"; mkdir -p "$work"
       args+=(-max_total_time="$limit" "$work" "$seeds") ;;
   esac
-  log="$build/findings/$h.log"
+  # A smoke run logs apart, so that it never writes into the log of a long run.
+  if [ "$mode" = smoke ]; then log="$build/smoke/$h.log"; else log="$build/findings/$h.log"; fi
   if "$bin" "${args[@]}" >"$log" 2>&1; then
-    runs="$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | tail -1)"
+    runs="$(grep -ao 'Done [0-9]* runs in [0-9]* second' "$log" | tail -1)"
     echo "fuzz $h: ${runs:-done}, no finding"
   else
     echo "fuzz $h: FINDING (see $log)"
