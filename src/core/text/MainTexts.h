@@ -1,0 +1,103 @@
+#pragma once
+// Texts of the main window and of the small dialogs it owns: the menu captions
+// (the toolbar tooltips and the tree nodes are copied from them), the language
+// dialog's language names, the About windows and the print list's fixed captions.
+
+#include <array>
+#include <string_view>
+
+#include "text/TextTable.h"
+
+namespace mv::texts {
+
+// One menu caption, keyed by the menu item's name.
+struct MenuCaption {
+    std::string_view Name;
+    TextTable Text;
+};
+
+// The menu captions in the order of the menu bar. "Print" has no menu item:
+// its caption is used only as the Print button's tooltip.
+inline constexpr std::array<MenuCaption, 28> MenuCaptions{{
+    {"mnuFile", {"&File", "文件&F"}},
+    {"mnuFileNew", {"&New", "新建(&N)"}},
+    {"mnuFileOpen", {"&Open", "打开(&O)"}},
+    {"mnuFileSave", {"&Save", "保存(&S)"}},
+    {"mnuFileSaveAs", {"Save &As", "另存为(&A)"}},
+    {"Print", {"&Print", "打印(&P)"}},
+    {"mnuFileExit", {"E&xit", "退出(&X)"}},
+    {"mnuEdit", {"&Edit", "编辑(E)"}},
+    {"mnuChannelInfo", {"&Channel Information", "信道信息(&C)"}},
+    {"mnuOptFeature", {"&Option Features", "可选功能(&O)"}},
+    {"mnuEmbeddedMsg", {"Local &Information", "本机信息(&I)"}},
+    {"mnuEMG", {"Embedded &Message", "嵌入信息(&M)"}},
+    {"mnuProgram", {"&Program", "编程(&P)"}},
+    {"mnuReadFromRadio", {"&Read from Radio", "从对讲机读取数据(&R)"}},
+    {"mnuWriteToRadio", {"&Write to Radio", "向对讲机写入数据(&W)"}},
+    {"mnuSet", {"&Setup", "设置(&S)"}},
+    {"mnuComm", {"&Communication Port", "通讯端口(&C)"}},
+    {"mnuLanguage", {"&Language Setup", "语言设置(&L)"}},
+    {"MnuInitial", {"&Initial Setting", "初始化设置(&I)"}},
+    {"mnuView", {"&View", "视图(&V)"}},
+    {"mnuTreeView", {"Tree &View", "树视图(&V)"}},
+    {"mnuViewToolbar", {"&Toolbar", "工具栏(&T)"}},
+    {"mnuViewStatusBar", {"&Status Bar", "状态栏(&S)"}},
+    {"mnuWindow", {"&Window", "窗口(&W)"}},
+    {"mnuWindowCascade", {"&Cascade", "层叠(&C)"}},
+    {"mnuCloseAll", {"Close All &Windows", "关闭所有窗口(&W)"}},
+    {"mnuHelp", {"&Help", "帮助(&H)"}},
+    {"mnuHelpAbout", {"&About MV-8273", "关于 MV-8273(&A)"}},
+}};
+
+// The caption of a menu item by name; an unknown name yields the empty text.
+constexpr TextTable MenuCaptionOf(std::string_view name)
+{
+    for (const auto& c : MenuCaptions)
+        if (c.Name == name) return c.Text;
+    return {};
+}
+
+// The model title: the tree's root node and the application's title.
+inline constexpr std::string_view ModelTitle = "MV-8273";
+inline constexpr std::string_view ApplicationTitle = "MV-8273";
+
+// Language dialog: the names of the two languages, written in the current language.
+inline constexpr TextTable LangNameEnglish{"English", "英语"};
+inline constexpr TextTable LangNameChinese{"Chinese", "中文"};
+// The box first shows the current language in its own tongue.
+inline constexpr TextTable LangOwnName{"English", "中文"};
+
+// About windows. The program's version is 7.0.1.
+inline constexpr int VersionMajor = 7;
+inline constexpr int VersionMinor = 0;
+inline constexpr int VersionRevision = 1;
+inline constexpr std::string_view About2Caption = "About MV-8273";
+inline constexpr std::string_view About2VersionPrefix = "Version ";
+inline constexpr std::string_view About2Description =
+    "Programming software for the MV-8273 10-metre transceiver: reads the radio's memory, "
+    "edits channels, optional features and local information, and writes them back.";
+inline constexpr std::string_view About2Disclaimer =
+    "Keep a data file of the radio's settings before writing to it. Transmit only on "
+    "frequencies your licence allows.";
+inline constexpr std::string_view AboutCaption = "关于 LN_7373";
+inline constexpr std::string_view AboutVersionPrefix = "版本 ";
+inline constexpr std::string_view AboutDescription =
+    "MV-8273 十米波段对讲机写频软件：从对讲机读取数据，编辑信道、可选功能和本机信息，再写回对讲机。";
+inline constexpr std::string_view AboutDisclaimer = "写入对讲机前请先保存数据文件。请只在执照允许的频率上发射。";
+inline constexpr std::string_view AboutOkCaption = "确定(&O)";
+inline constexpr std::string_view About2OkCaption = "&OK";
+inline constexpr std::string_view AboutSysInfoCaption = "系统信息(&S)...";
+inline constexpr std::string_view MsgSysInfoUnavailable = "此时系统信息不可用";
+
+// Print list: fixed captions, whatever the current language.
+inline constexpr std::string_view PrintListCaption = "打印列表";
+inline constexpr std::array<std::string_view, 5> PrintListChecks{
+    "信道信息-组1", "信道信息-组2", "可选功能", "本机信息", "嵌入信息"};
+inline constexpr std::string_view PrintListRange = "开始--终止";
+inline constexpr std::string_view PrintListSelectAll = "选择所有";
+inline constexpr std::string_view PrintListClearAll = "清除所有";
+inline constexpr std::string_view PrintListSetup = "设置(&S)";
+inline constexpr std::string_view PrintListOk = "确定(&O)";
+inline constexpr std::string_view PrintListCancel = "取消(&C)";
+
+}  // namespace mv::texts

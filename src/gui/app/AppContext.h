@@ -1,0 +1,39 @@
+#pragma once
+// The application's state, owned by main() (or by a test) and handed to every
+// window: the document, the settings and the version list (AppState), the last
+// radio information read, where the installation keeps its files, and the seams
+// to the user and the host.
+
+#include <QStringList>
+
+#include <functional>
+
+#include "LocaleLayer.h"
+#include "app/InstallPaths.h"
+#include "app/StartUp.h"
+#include "app/UserPrompt.h"
+#include "radio/CodePage.h"
+#include "radio/EmbeddedInfo.h"
+
+namespace mv::gui {
+
+class FileDialogs;
+class SettingsStore;
+
+struct AppContext : AppState {
+    EmbeddedInfo RadioInfo;
+    InstallPaths Paths;
+    // The user's decimal separator, given back when the main window unloads.
+    platform::SavedDecimalSeparator SavedSeparator;
+
+    UserPrompt* Prompt = nullptr;
+    FileDialogs* Dialogs = nullptr;
+    SettingsStore* Store = nullptr;
+    const CodePage* Codes = nullptr;
+    // ListSerialPorts: the serial ports as the port dialog lists them.
+    std::function<QStringList()> ListPorts;
+
+    int Lang() const { return Settings.LanguageIndex; }
+};
+
+}  // namespace mv::gui

@@ -1,0 +1,38 @@
+#pragma once
+// The running program: the application state and the real seams (message
+// boxes, file dialogs, settings files) around one main window.
+
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/DemoRadio.h"
+#include "app/FileDialogs.h"
+#include "app/MessageBoxPrompt.h"
+#include "app/SettingsStore.h"
+
+namespace mv::gui {
+
+class frmMain;
+
+class Application {
+public:
+    Application();
+    ~Application();
+
+    // StartUp; the main window is shown afterwards. With demo, a simulated radio
+    // is started first and its port selected (for this run only).
+    void Start(bool demo);
+    AppContext& Context() { return ctx_; }
+    frmMain* MainWindow() const { return main_.get(); }
+
+private:
+    AppContext ctx_;
+    MessageBoxPrompt prompt_;
+    QtFileDialogs dialogs_;
+    std::unique_ptr<IniSettingsStore> store_;
+    std::unique_ptr<CodePage> codes_;
+    DemoRadio demo_;
+    std::unique_ptr<frmMain> main_;
+};
+
+}  // namespace mv::gui

@@ -1,0 +1,24 @@
+#include "app/GuiStartUp.h"
+
+#include <QDate>
+
+#include "app/QtText.h"
+#include "main/frmMain.h"
+
+namespace mv::gui {
+
+std::unique_ptr<frmMain> StartUp(AppContext& ctx)
+{
+    // Numbers as text use "." from here on, before the settings are read.
+    ctx.SavedSeparator = platform::ForceDotDecimalSeparator();
+    const std::string today = U(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    mv::StartUp(ctx, ctx.Paths, platform::SystemLocaleName(), today);
+    // The radio information is not part of the document; it starts with its defaults too.
+    ctx.RadioInfo = NewEmbeddedInfo(ctx.Doc.ModelName);
+    auto main = std::make_unique<frmMain>(ctx);
+    main->Load();
+    main->show();
+    return main;
+}
+
+}  // namespace mv::gui

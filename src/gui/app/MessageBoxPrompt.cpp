@@ -1,0 +1,80 @@
+#include "app/MessageBoxPrompt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/QtText.h"
+#include "text/MainTexts.h"
+
+namespace mv::gui {
+
+namespace {
+
+QMessageBox::Icon ToIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Warning: return QMessageBox::Warning;
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::Error: return QMessageBox::Critical;
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToButtons(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::Ok: return QMessageBox::Ok;
+    case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// The buttons speak the program's language, not only the desktop's.
+constexpr TextTable BtnOk{"OK", "确定"};
+constexpr TextTable BtnCancel{"Cancel", "取消"};
+constexpr TextTable BtnYes{"&Yes", "是(&Y)"};
+constexpr TextTable BtnNo{"&No", "否(&N)"};
+constexpr TextTable BtnRetry{"&Retry", "重试(&R)"};
+
+void CaptionButtons(QMessageBox& box, int languageIndex)
+{
+    const struct {
+        QMessageBox::StandardButton Button;
+        TextTable Text;
+    } captions[] = {{QMessageBox::Ok, BtnOk},
+                    {QMessageBox::Cancel, BtnCancel},
+                    {QMessageBox::Yes, BtnYes},
+                    {QMessageBox::No, BtnNo},
+                    {QMessageBox::Retry, BtnRetry}};
+    for (const auto& c : captions)
+        if (QAbstractButton* b = box.button(c.Button); b && !c.Text[languageIndex].empty())
+            b->setText(Q(c.Text, languageIndex));
+}
+
+}  // namespace
+
+PromptAnswer MessageBoxPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon)
+{
+    QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
+    QMessageBox box(ToIcon(icon), Q(texts::ApplicationTitle), Q(text), ToButtons(buttons), parent);
+    CaptionButtons(box, languageIndex_);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return PromptAnswer::Ok;
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    case QMessageBox::Retry: return PromptAnswer::Retry;
+    default: break;
+    }
+    // Closing the box with its close button or Escape counts as its cancelling answer.
+    if (buttons == PromptButtons::Ok) return PromptAnswer::Ok;
+    if (buttons == PromptButtons::YesNo) return PromptAnswer::No;
+    return PromptAnswer::Cancel;
+}
+
+}  // namespace mv::gui

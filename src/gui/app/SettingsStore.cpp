@@ -1,0 +1,37 @@
+#include "app/SettingsStore.h"
+
+#include "WindowPlacementStore.h"
+
+namespace mv::gui {
+
+IniSettingsStore::IniSettingsStore(std::string settingsFile, const QString& placementFile)
+    : settingsFile_(std::move(settingsFile)),
+      placement_(placementFile.isEmpty() ? std::make_unique<platform::WindowPlacementStore>()
+                                         : std::make_unique<platform::WindowPlacementStore>(placementFile))
+{
+}
+
+IniSettingsStore::~IniSettingsStore() = default;
+
+void IniSettingsStore::WriteCurrentLanguage(int languageIndex)
+{
+    mv::WriteCurrentLanguage(settingsFile_, languageIndex);
+}
+
+void IniSettingsStore::WritePortSettings(const AppSettings& settings)
+{
+    mv::WritePortSettings(settingsFile_, settings);
+}
+
+WindowPlacement IniSettingsStore::ReadPlacement()
+{
+    return placement_->Read();
+}
+
+void IniSettingsStore::WritePlacement(const WindowPlacement& placement)
+{
+    placement_->Write(placement);
+    placement_->Sync();
+}
+
+}  // namespace mv::gui

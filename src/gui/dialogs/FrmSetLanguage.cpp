@@ -1,0 +1,89 @@
+#include "dialogs/FrmSetLanguage.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/AppContext.h"
+#include "app/ButtonCaptions.h"
+#include "app/QtText.h"
+#include "app/SettingsStore.h"
+#include "text/MainTexts.h"
+#include "text/SharedTexts.h"
+
+namespace mv::gui {
+
+FrmSetLanguage::FrmSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("FrmSetLanguage"));
+    const int lang = ctx_.Lang();
+    setWindowTitle(Q(texts::CapLanguageSetup, lang));
+
+    label_ = new QLabel(Q(texts::CapLanguageMode, lang), this);
+    label_->setObjectName(QStringLiteral("Label1"));
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("Combo1"));
+    combo_->setMinimumWidth(140);
+    auto* ok = new QPushButton(this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    SetOkCancelCaptions(this, lang);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label_);
+    row->addWidget(combo_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    // The names in the current language; a system that is not Chinese offers English only.
+    combo_->addItem(Q(texts::LangNameEnglish, lang));
+    if (ctx_.Settings.SystemLanguage != 1) combo_->addItem(Q(texts::LangNameChinese, lang));
+    combo_->setCurrentIndex(combo_->findText(Q(texts::LangOwnName, lang)));
+    combo_->installEventFilter(this);
+
+    connect(ok, &QPushButton::clicked, this, &FrmSetLanguage::CommandOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool FrmSetLanguage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == combo_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmSetLanguage::CommandOK_Click()
+{
+    const int lang = ctx_.Lang();
+    const QString chosen = combo_->currentText();
+    int result = 0;
+    if (chosen == Q(texts::LangNameEnglish, lang))
+        result = 1;
+    else if (chosen == Q(texts::LangNameChinese, lang))
+        result = 2;
+    // A box showing neither name keeps the language: index 0 would empty every text.
+    if (result != 0 && result != lang) {
+        ctx_.Settings.PreviousLanguageIndex = lang;
+        ctx_.Settings.LanguageIndex = result;
+    }
+    ctx_.Store->WriteCurrentLanguage(ctx_.Settings.LanguageIndex);
+    accept();
+}
+
+}  // namespace mv::gui

@@ -1,0 +1,136 @@
+#pragma once
+// The main window: a multiple-document frame hosting the editor windows, with
+// the menus, the toolbar, the status bar, the tree pane, the timers of the
+// radio link and every command of the program.
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "ProgramStarter.h"
+#include "app/VersionList.h"
+#include "editors/EditorRegistry.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace mv::gui {
+
+struct AppContext;
+class RadioCommands;
+class SplitterBar;
+class TreePane;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(AppContext& ctx, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Loading the main window: placement, captions, tree, start template.
+    void Load();
+
+    // Public procedures used by the other windows and the radio link.
+    void Change_Language();
+    void LoadNewDoc();
+    void LoadNewDoc1();
+    void LoadNewDoc_();
+    void ReadRMGDataFromRadio();
+    void LoadBKPic();
+    void OpenEditorWindow(const QString& name);
+    void CloseEditorWindows();
+    void CascadeEditorWindows();
+    // Sets the window caption to the document's caption.
+    void ShowDocumentCaption();
+    // Status-bar panel 3: the port.
+    void ShowPortPanel();
+
+    AppContext& Context() { return ctx_; }
+    EditorRegistry& Editors() { return editors_; }
+    QMdiArea* WindowArea() const { return mdiArea_; }
+    QAction* Action(const QString& name) const { return actions_.value(name); }
+    QAction* ToolButton(const QString& key) const { return toolButtons_.value(key); }
+    TreePane* Pane() const { return pane_; }
+    QTimer& TimerReNew() { return timerReNew_; }
+    QTimer& TimerWrite() { return timerWrite_; }
+    RadioCommands& Radio() { return *radio_; }
+    QString FileFilter() const { return fileFilter_; }
+
+    // Commands of the menus and the toolbar.
+    void FileNew();      // menu: asks first
+    void ToolbarNew();   // toolbar: no question
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    void FileExit();
+    void InitialSetting();
+    void CommunicationPort();
+    void LanguageSetup();
+    void PrintList();
+    void About();
+    void ToggleTreeView();
+    void ToggleToolbar();
+    void ToggleStatusBar();
+    void EmbeddedMessage();
+
+    // The main window was activated: applies a language chosen since.
+    void OnActivated();
+
+    // Handing over to another program version: asks the unsaved-changes
+    // question, closes the port, then ends this process at once.
+    ProgramSwitcher& Switcher() { return *switcher_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildStatusBar();
+    void BuildCentralArea();
+    void ApplyMainCaptions();
+    void UpdateWindowMenu();
+    void UpdateClock();
+    void OnTreeNode(const QString& key);
+    void OnSplitterDragged(int dx);
+    void LoadTemplateAndShow(const std::string& templateName);
+    // The unsaved-changes question and its save; false when the caller must stop.
+    bool SaveChangesFirst();
+    // Saves under DocumentPath, through Save As while untitled; false when not saved.
+    bool SaveForLeaving();
+    bool SaveAsDialog();
+    void StorePlacement();
+    QString TemplatePath(const std::string& name) const;
+
+    AppContext& ctx_;
+    EditorRegistry editors_;
+    QMdiArea* mdiArea_ = nullptr;
+    TreePane* pane_ = nullptr;
+    SplitterBar* commandMove_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QMap<QString, QAction*> actions_;
+    QMap<QString, QMenu*> menus_;
+    QMap<QString, QAction*> toolButtons_;
+    QMenu* windowMenu_ = nullptr;
+    QList<QAction*> windowListActions_;
+    QLabel* panels_[5] = {};
+    QTimer timerReNew_;
+    QTimer timerWrite_;
+    QTimer clock_;
+    QString fileFilter_;
+    RadioCommands* radio_ = nullptr;
+    std::unique_ptr<platform::ProcessSwitcher> switcher_;
+    bool leavingAtOnce_ = false;
+};
+
+}  // namespace mv::gui

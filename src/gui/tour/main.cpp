@@ -1,0 +1,222 @@
+// mv8273-tour: shows the program's windows one after another for screenshots.
+//
+// For each scene it prints "SCENE <name>" on its standard output once the
+// windows are drawn, then waits for a line on its standard input before it
+// goes on, so a script can take the picture in between (scripts/screenshots.sh).
+// It works on a temporary copy of the settings and never on the user's files.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "CodePageQt.h"
+#include "InstallLocator.h"
+#include "app/AppContext.h"
+#include "app/QtText.h"
+#include "app/FileDialogs.h"
+#include "app/DemoRadio.h"
+#include "app/SettingsStore.h"
+#include "dialogs/FrmAbout2.h"
+#include "dialogs/FrmComSet.h"
+#include "dialogs/FrmEMG.h"
+#include "dialogs/FrmPrintList.h"
+#include "dialogs/FrmProgress.h"
+#include "dialogs/FrmSetLanguage.h"
+#include "dialogs/frmAbout.h"
+#include "document/DocumentOps.h"
+#include "features/MessageLine.h"
+#include "main/RadioCommands.h"
+#include "main/frmMain.h"
+
+namespace {
+
+using namespace mv::gui;
+
+// Lets the windows draw, then hands over to the script until it answers.
+void Scene(const char* name)
+{
+    QEventLoop loop;
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    loop.exec();
+    std::printf("SCENE %s\n", name);
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+template <class Dialog>
+void ShowOver(Dialog& dialog, QWidget& main, const char* name)
+{
+    dialog.adjustSize();
+    const QRect g = main.geometry();
+    dialog.move(g.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    dialog.show();
+    Scene(name);
+    dialog.hide();
+}
+
+// The tour answers every question with its first button, so nothing waits for a click.
+class AnswerOk : public mv::UserPrompt {
+public:
+    mv::PromptAnswer Ask(const std::string&, mv::PromptButtons buttons, mv::PromptIcon) override
+    {
+        switch (buttons) {
+        case mv::PromptButtons::YesNo:
+        case mv::PromptButtons::YesNoCancel: return mv::PromptAnswer::Yes;
+        case mv::PromptButtons::RetryCancel: return mv::PromptAnswer::Retry;
+        default: return mv::PromptAnswer::Ok;
+        }
+    }
+};
+
+// A read from the simulator at the real line speed, pictured when it is under way.
+void ReadFromSimulator(AppContext& ctx, frmMain& main, const char* name)
+{
+    DemoRadio radio;
+    QString error;
+    const QString port = radio.Start(mv::gui::Q(ctx.Paths.ProgramFolder), error);
+    if (port.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return;
+    }
+    const std::string saved = ctx.Settings.PortName;
+    ctx.Settings.PortName = mv::gui::U(port);
+    bool pictured = false;
+    const auto connection = QObject::connect(&main.Radio(), &RadioCommands::progressShown, [&](int percent) {
+        if (pictured || percent < 40) return;
+        pictured = true;
+        // Not from inside the job's own handler: the scene runs an event loop.
+        QTimer::singleShot(0, [name] { Scene(name); });
+    });
+    main.Radio().ReadFromRadio();
+    QEventLoop wait;
+    QTimer limit;
+    QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+    QObject::connect(&main.Radio(), &RadioCommands::jobEnded, &wait, &QEventLoop::quit);
+    limit.start(60000);
+    if (main.Radio().JobRunning()) wait.exec();
+    QObject::disconnect(connection);
+    ctx.Settings.PortName = saved;
+}
+
+// One editor window alone in the main window, at its own size.
+void ShowEditorAlone(frmMain& main, const QString& name, const char* scene)
+{
+    main.CloseEditorWindows();
+    main.OpenEditorWindow(name);
+    for (QMdiSubWindow* sub : main.WindowArea()->subWindowList()) {
+        sub->adjustSize();
+        sub->move(0, 0);
+    }
+    Scene(scene);
+}
+
+// The windows of the radio's settings and texts (the radio information when
+// info is given).
+void FeatureScenes(AppContext& ctx, frmMain& main, const char* features, const char* message, const char* info)
+{
+    ShowEditorAlone(main, NameOptFeatures, features);
+    ShowEditorAlone(main, NameLocalInformation, message);
+    main.CloseEditorWindows();
+    main.OpenEditorWindow(NameChannelWindow);
+    if (info == nullptr) return;
+    FrmEMG window(ctx, &main);
+    ShowOver(window, main, info);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("language"));
+
+    AppContext ctx;
+    // The program folder (templates, pictures) is the first argument; the
+    // settings are a temporary copy.
+    ctx.Paths = mv::platform::DiscoverInstallPathsFor(argc > 1 ? argv[1] : mv::platform::RunningProgramFolder());
+    ctx.Paths.SettingsFile = mv::gui::U(root.filePath(QStringLiteral("language/mysetup.ini")));
+    AnswerOk prompt;
+    QtFileDialogs dialogs;
+    IniSettingsStore store(ctx.Paths.SettingsFile, root.filePath(QStringLiteral("placement.ini")));
+    ctx.Prompt = &prompt;
+    ctx.Dialogs = &dialogs;
+    ctx.Store = &store;
+    const std::unique_ptr<mv::CodePage> codes = mv::MakeCodePage(mv::SystemCodePageName());
+    mv::Latin1CodePage latin1;
+    ctx.Codes = codes ? codes.get() : &latin1;
+    ctx.ListPorts = [] { return QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")}; };
+    ctx.Settings.PortName = "/dev/ttyUSB0";
+    ctx.Settings.SystemLanguage = 2;
+    ctx.Versions.LoadVersionList(ctx.Paths.VersionListFile);
+    ResetDocument(ctx.Doc, ctx.Paths.InitFolder, "20260101");
+    ctx.RadioInfo = mv::NewEmbeddedInfo(ctx.Doc.ModelName);
+
+    frmMain main(ctx);
+    main.Load();
+    main.setGeometry(40, 30, 1100, 720);
+    main.show();
+    main.OpenEditorWindow(NameOptFeatures);
+    Scene("main_en");
+
+    {
+        FrmComSet dialog(ctx, &main);
+        ShowOver(dialog, main, "comset_en");
+    }
+    ReadFromSimulator(ctx, main, "progress_en");
+    {
+        FrmAbout2 about(&main);
+        ShowOver(about, main, "about_en");
+    }
+    {
+        FrmPrintList list(&main);
+        ShowOver(list, main, "printlist");
+    }
+    {
+        FrmSetLanguage dialog(ctx, &main);
+        ShowOver(dialog, main, "language_en");
+    }
+
+    // The new document's settings (the demo radio's memory is blank).
+    main.LoadNewDoc();
+    StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[0], "MV-8273 10M RADIO");
+    StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[1], "CQ CQ DE TOUR");
+    FeatureScenes(ctx, main, "features_en", "message_en", "emg_en");
+
+    ctx.Settings.LanguageIndex = 2;
+    main.OnActivated();
+    FeatureScenes(ctx, main, "features_zh", "message_zh", nullptr);  // FrmEMG: emg_zh below
+    Scene("main_zh");
+    {
+        FrmComSet dialog(ctx, &main);
+        ShowOver(dialog, main, "comset_zh");
+    }
+    {
+        FrmProgress progress(2, ctx.Lang(), nullptr, &main);
+        progress.SetProgressValue(67);
+        progress.SetPercentText(QStringLiteral("67%"));
+        ShowOver(progress, main, "progress_zh");
+    }
+    {
+        frmAbout about(ctx, &main);
+        ShowOver(about, main, "about_zh");
+    }
+    {
+        FrmSetLanguage dialog(ctx, &main);
+        ShowOver(dialog, main, "language_zh");
+    }
+    {
+        FrmEMG info(ctx, &main);
+        ShowOver(info, main, "emg_zh");
+    }
+    main.hide();
+    return 0;
+}

@@ -1,0 +1,228 @@
+// The language dialog, the About windows, the print list and the progress window.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "dialogs/FrmAbout2.h"
+#include "dialogs/FrmEMG.h"
+#include "dialogs/FrmPrintList.h"
+#include "dialogs/FrmProgress.h"
+#include "dialogs/FrmSetLanguage.h"
+#include "dialogs/SysInfo.h"
+#include "dialogs/frmAbout.h"
+#include "gui/MainFixture.h"
+
+namespace mv::gui::test {
+namespace {
+
+QStringList Entries(QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
+
+using FrmSetLanguageTest = GuiTest;
+
+TEST_F(FrmSetLanguageTest, OffersTheNamesInTheCurrentLanguage)
+{
+    struct Case {
+        int Language;
+        int System;
+        QStringList Names;
+        QString Shown;
+    };
+    const Case cases[] = {{1, 2, {"English", "Chinese"}, "English"},
+                          {2, 2, {"英语", "中文"}, "中文"},
+                          {1, 1, {"English"}, "English"}};
+    for (const auto& c : cases) {
+        ctx.Settings.LanguageIndex = c.Language;
+        ctx.Settings.SystemLanguage = c.System;
+        FrmSetLanguage dialog(ctx);
+        EXPECT_EQ(Entries(dialog.Combo()), c.Names);
+        EXPECT_EQ(dialog.Combo()->currentText(), c.Shown);
+    }
+}
+
+TEST_F(FrmSetLanguageTest, CaptionsInChinese)
+{
+    ctx.Settings.LanguageIndex = 2;
+    FrmSetLanguage dialog(ctx);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("语言设置"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("语言模式"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("确定(&O)"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("取消(&C)"));
+}
+
+TEST_F(FrmSetLanguageTest, OkWithTheSameLanguageWritesItAndChangesNothing)
+{
+    FrmSetLanguage dialog(ctx);
+    dialog.CommandOK_Click();
+    EXPECT_EQ(ctx.Settings.LanguageIndex, 1);
+    EXPECT_EQ(ctx.Settings.PreviousLanguageIndex, 1);
+    EXPECT_TRUE(ReadSettingsFile().contains("CurrentLanguage=1"));
+}
+
+TEST_F(FrmSetLanguageTest, EnterInTheBoxMovesTheFocusOn)
+{
+    FrmSetLanguage dialog(ctx);
+    dialog.show();
+    dialog.activateWindow();
+    dialog.Combo()->setFocus();
+    ASSERT_EQ(dialog.focusWidget(), dialog.Combo());
+    QTest::keyClick(dialog.Combo(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton*>(QStringLiteral("Command1")));
+}
+
+using AboutTest = MainWindowFixture;
+
+TEST_F(AboutTest, EnglishShowsFrmAbout2WithTheVersion)
+{
+    QString caption, version, name;
+    WhenModal([&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        name = w->objectName();
+        caption = w->windowTitle();
+        version = w->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("MV-8273"));
+        w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    main->Action(QStringLiteral("mnuHelpAbout"))->trigger();
+    EXPECT_EQ(name, QStringLiteral("FrmAbout2"));
+    EXPECT_EQ(caption, QStringLiteral("About MV-8273"));
+    EXPECT_EQ(version, QStringLiteral("Version 7.0.1"));
+}
+
+TEST_F(AboutTest, ChineseShowsFrmAboutFromTheToolbar)
+{
+    ctx.Settings.LanguageIndex = ctx.Settings.PreviousLanguageIndex = 2;
+    QString caption, version, name, sysInfo;
+    WhenModal([&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        name = w->objectName();
+        caption = w->windowTitle();
+        version = w->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
+        sysInfo = w->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text();
+        w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    main->ToolButton(QStringLiteral("About"))->trigger();
+    EXPECT_EQ(name, QStringLiteral("frmAbout"));
+    EXPECT_EQ(caption, QStringLiteral("关于 LN_7373"));
+    EXPECT_EQ(version, QStringLiteral("版本 7.0.1"));
+    EXPECT_EQ(sysInfo, QStringLiteral("系统信息(&S)..."));
+}
+
+TEST_F(AboutTest, SystemInformationOnAHostWithoutTheToolSaysSo)
+{
+    frmAbout dialog(ctx, nullptr, SystemInfoTool({QStringLiteral("no-such-system-information-tool")}));
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+    ASSERT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(prompt.Messages[0].Text, "此时系统信息不可用");
+    EXPECT_EQ(prompt.Messages[0].Buttons, PromptButtons::Ok);
+}
+
+TEST(SystemInfoTool, FindsACandidateOnTheSearchPath)
+{
+    EXPECT_TRUE(SystemInfoTool({QStringLiteral("no-such-tool")}).Find().isEmpty());
+    EXPECT_FALSE(SystemInfoTool({QStringLiteral("no-such-tool"), QStringLiteral("sh")}, {QStringLiteral("/bin")})
+                     .Find()
+                     .isEmpty());
+}
+
+using PrintListTest = MainWindowFixture;
+
+TEST_F(PrintListTest, FixedChineseCaptionsAndNothingHappens)
+{
+    const QByteArray settingsBefore = ReadSettingsFile();
+    const auto recordBefore = SerializeRecord(ctx.Doc.Record);
+    QStringList checks;
+    QString caption, range;
+    WhenModal([&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        caption = w->windowTitle();
+        for (int i = 0; i < 5; ++i) {
+            auto* check = w->findChild<QCheckBox*>(QStringLiteral("Check1(%1)").arg(i));
+            checks << check->text();
+            check->setChecked(true);
+        }
+        range = w->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        w->findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("1"));
+        w->findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("60"));
+        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("CommandSelAll"))->text(), QStringLiteral("选择所有"));
+        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("CommandClrAll"))->text(), QStringLiteral("清除所有"));
+        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("CommandSet"))->text(), QStringLiteral("设置(&S)"));
+        for (const char* name : {"CommandSelAll", "CommandClrAll", "CommandSet", "Command1", "Command2"}) {
+            auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+            EXPECT_EQ(b->text().isEmpty(), false) << name;
+            b->click();
+        }
+        EXPECT_TRUE(w->isVisible());  // the buttons react to nothing
+        w->close();
+    });
+    main->ToolButton(QStringLiteral("打印"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("打印列表"));
+    EXPECT_EQ(checks, (QStringList{"信道信息-组1", "信道信息-组2", "可选功能", "本机信息", "嵌入信息"}));
+    EXPECT_EQ(range, QStringLiteral("开始--终止"));
+    EXPECT_EQ(ReadSettingsFile(), settingsBefore);
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), recordBefore);
+    EXPECT_TRUE(prompt.Messages.empty());
+}
+
+TEST(FrmProgressTest, CaptionByJobAndTheLabelLeftOfThePercentage)
+{
+    test::App();
+    FrmProgress read(1, 1, nullptr);
+    EXPECT_EQ(read.windowTitle(), QStringLiteral("Read data from radio"));
+    EXPECT_EQ(read.CaptionLabel()->text(), QStringLiteral("Completion percentage:"));
+    EXPECT_EQ(read.PercentLabel()->text(), QStringLiteral("0%"));
+    EXPECT_EQ(read.Bar()->value(), 0);
+    EXPECT_EQ(read.CaptionLabel()->geometry().right() + 1 + 1, read.PercentLabel()->x());
+    EXPECT_GE(read.CaptionLabel()->width(), read.CaptionLabel()->sizeHint().width());
+
+    FrmProgress write(2, 2, nullptr);
+    EXPECT_EQ(write.windowTitle(), QStringLiteral("向对讲机写入数据"));
+    EXPECT_EQ(write.CaptionLabel()->text(), QStringLiteral("完成进度:"));
+}
+
+TEST(FrmProgressTest, OnlyTheJobClosesIt)
+{
+    test::App();
+    int loads = 0;
+    FrmProgress window(1, 1, [&] { ++loads; });
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loads == 1; }));
+    window.close();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    window.CloseByJob();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(loads, 1);
+}
+
+using FrmEMGTest = GuiTest;
+
+TEST_F(FrmEMGTest, ShowsTheDecodedFieldsCutAtTheirTerminator)
+{
+    ctx.RadioInfo.SerialNumber = std::string("SN12345", 7) + '\0' + std::string(8, ' ');
+    ctx.RadioInfo.Version = "V6.00";
+    ctx.RadioInfo.RadioType = "8273";
+    FrmEMG window(ctx);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Embedded Message"));
+    auto text = [&](const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+    EXPECT_EQ(text("TextSerialNumber"), QStringLiteral("SN12345"));
+    EXPECT_EQ(text("TextVersion"), QStringLiteral("V6.00"));
+    // Radio type and band are drop-down lists.
+    auto list = [&](const char* name) { return window.findChild<QComboBox*>(QString::fromLatin1(name))->currentText(); };
+    EXPECT_EQ(list("ComboRadioType"), QStringLiteral("8273"));
+    EXPECT_EQ(list("ComboFrequency"), QStringLiteral("28.000000 - 29.700000 MHz"));
+    EXPECT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("TextSeller"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace mv::gui::test

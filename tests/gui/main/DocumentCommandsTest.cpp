@@ -1,0 +1,223 @@
+// New, Open, Save, Save As and Exit, with their questions.
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+
+#include "gui/MainFixture.h"
+
+namespace mv::gui::test {
+namespace {
+
+using DocumentCommandsTest = MainWindowFixture;
+
+constexpr const char* Unsaved = "File has been modify,save it now?";
+
+TEST_F(DocumentCommandsTest, NewFromTheMenuAsksFirstAndCancelKeepsTheDocument)
+{
+    ModifyDocument();
+    main->Action(QStringLiteral("mnuFileNew"))->trigger();
+    ASSERT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(prompt.Messages[0].Text, "All data will be cleared.");
+    EXPECT_EQ(prompt.Messages[0].Buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(prompt.Messages[0].Icon, PromptIcon::Warning);
+    EXPECT_TRUE(IsDocumentModified(ctx.Doc));
+
+    prompt.Then(PromptAnswer::Ok);
+    main->Action(QStringLiteral("mnuFileNew"))->trigger();
+    EXPECT_FALSE(IsDocumentModified(ctx.Doc));
+    EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
+}
+
+TEST_F(DocumentCommandsTest, NewFromTheToolbarDoesNotAsk)
+{
+    ModifyDocument();
+    main->ToolButton(QStringLiteral("新建"))->trigger();
+    EXPECT_TRUE(prompt.Messages.empty());
+    EXPECT_FALSE(IsDocumentModified(ctx.Doc));
+}
+
+TEST_F(DocumentCommandsTest, OpenOfAModifiedDocumentAsksAndCancelStops)
+{
+    ModifyDocument();
+    main->Action(QStringLiteral("mnuFileOpen"))->trigger();
+    ASSERT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(prompt.Messages[0].Text, Unsaved);
+    EXPECT_EQ(prompt.Messages[0].Buttons, PromptButtons::YesNoCancel);
+    EXPECT_EQ(prompt.Messages[0].Icon, PromptIcon::Warning);
+    EXPECT_EQ(dialogs.OpenCalls, 0);
+}
+
+TEST_F(DocumentCommandsTest, OpenOfAnUnmodifiedDocumentGoesStraightToTheDialog)
+{
+    main->Action(QStringLiteral("mnuFileOpen"))->trigger();
+    EXPECT_TRUE(prompt.Messages.empty());
+    EXPECT_EQ(dialogs.OpenCalls, 1);
+    EXPECT_EQ(dialogs.LastFilter, QStringLiteral("Data File (*.dat)"));
+}
+
+TEST_F(DocumentCommandsTest, NoOpensTheChosenFileWithoutSaving)
+{
+    const QString file = TempFile(QStringLiteral("other.dat"));
+    ctx.Doc.DocumentPath = U(file);
+    ASSERT_TRUE(SaveDataFile(ctx.Doc, prompt, 1));
+    ctx.Doc.DocumentPath = UntitledName;
+    ctx.Doc.IsUntitled = true;
+    ModifyDocument();
+
+    prompt.Then(PromptAnswer::No);
+    dialogs.OpenAnswers.push_back(file);
+    main->Action(QStringLiteral("mnuFileOpen"))->trigger();
+    EXPECT_EQ(dialogs.SaveCalls, 0);
+    EXPECT_FALSE(ctx.Doc.IsUntitled);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("8273[28.000000 - 29.700000 MHz][File Name:other.dat]"));
+    EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
+}
+
+TEST_F(DocumentCommandsTest, YesForAnUntitledDocumentOpensSaveAsAndCancellingItCancelsTheOpen)
+{
+    ModifyDocument();
+    prompt.Then(PromptAnswer::Yes);
+    main->Action(QStringLiteral("mnuFileOpen"))->trigger();
+    EXPECT_EQ(dialogs.SaveCalls, 1);
+    EXPECT_EQ(dialogs.OpenCalls, 0);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("new.dat")));
+    EXPECT_TRUE(IsDocumentModified(ctx.Doc));
+}
+
+TEST_F(DocumentCommandsTest, YesForAnUntitledDocumentSavesUnderTheChosenNameThenOpens)
+{
+    ModifyDocument();
+    const QString saved = TempFile(QStringLiteral("kept.dat"));
+    prompt.Then(PromptAnswer::Yes);
+    dialogs.SaveAnswers.push_back(saved);
+    main->Action(QStringLiteral("mnuFileOpen"))->trigger();
+    EXPECT_EQ(QFileInfo(saved).size(), 18863);
+    EXPECT_EQ(dialogs.OpenCalls, 1);
+}
+
+TEST_F(DocumentCommandsTest, SaveOfAnUntitledDocumentGoesToSaveAs)
+{
+    main->Action(QStringLiteral("mnuFileSave"))->trigger();
+    EXPECT_TRUE(prompt.Messages.empty());
+    EXPECT_EQ(dialogs.SaveCalls, 1);
+    EXPECT_EQ(dialogs.LastPreset, QStringLiteral("new.dat"));
+}
+
+TEST_F(DocumentCommandsTest, SaveAsWritesTheChosenFileAndNamesIt)
+{
+    const QString file = TempFile(QStringLiteral("mine.dat"));
+    dialogs.SaveAnswers.push_back(file);
+    main->Action(QStringLiteral("mnuFileSaveAs"))->trigger();
+    EXPECT_EQ(QFileInfo(file).size(), 18863);
+    EXPECT_FALSE(ctx.Doc.IsUntitled);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("8273[28.000000 - 29.700000 MHz][File Name:mine.dat]"));
+}
+
+TEST_F(DocumentCommandsTest, SaveOfATitledDocumentAsksTheOverwriteQuestionWithTheQuotedName)
+{
+    const QString file = TempFile(QStringLiteral("mine.dat"));
+    dialogs.SaveAnswers.push_back(file);
+    main->Action(QStringLiteral("mnuFileSaveAs"))->trigger();
+    ModifyDocument();
+
+    main->Action(QStringLiteral("mnuFileSave"))->trigger();  // Cancel
+    ASSERT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(prompt.Messages[0].Text, "\"mine.dat\"file will be Overwrite,Continue?");
+    EXPECT_EQ(prompt.Messages[0].Buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(prompt.Messages[0].Icon, PromptIcon::Question);
+    EXPECT_TRUE(IsDocumentModified(ctx.Doc));
+
+    prompt.Then(PromptAnswer::Ok);
+    main->ToolButton(QStringLiteral("保存"))->trigger();
+    EXPECT_FALSE(IsDocumentModified(ctx.Doc));
+    EXPECT_EQ(dialogs.SaveCalls, 1);
+}
+
+TEST_F(DocumentCommandsTest, ExitWithChangesAsksAndCancelKeepsRunning)
+{
+    ModifyDocument();
+    main->Action(QStringLiteral("mnuFileExit"))->trigger();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{Unsaved});
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(DocumentCommandsTest, ExitYesForAnUntitledDocumentAsksForANameAndCancellingKeepsRunning)
+{
+    ModifyDocument();
+    prompt.Then(PromptAnswer::Yes);
+    main->close();
+    EXPECT_EQ(dialogs.SaveCalls, 1);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("new.dat")));
+}
+
+TEST_F(DocumentCommandsTest, ExitYesWhoseSaveFailsKeepsRunning)
+{
+    ctx.Doc.DocumentPath = U(TempFile(QStringLiteral("missing-folder/kept.dat")));
+    ctx.Doc.IsUntitled = false;
+    ModifyDocument();
+    prompt.Then(PromptAnswer::Yes);
+    main->close();
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{Unsaved, "file error."}));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(IsDocumentModified(ctx.Doc));
+}
+
+TEST_F(DocumentCommandsTest, ExitYesForATitledDocumentSavesItWithoutADialog)
+{
+    const QString file = TempFile(QStringLiteral("titled.dat"));
+    dialogs.SaveAnswers.push_back(file);
+    main->Action(QStringLiteral("mnuFileSaveAs"))->trigger();
+    ModifyDocument();
+    prompt.Then(PromptAnswer::Yes);
+    main->close();
+    EXPECT_EQ(dialogs.SaveCalls, 1);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(IsDocumentModified(ctx.Doc));
+}
+
+TEST_F(DocumentCommandsTest, ExitNoClosesAndStoresThePlacement)
+{
+    ModifyDocument();
+    main->setGeometry(30, 40, 800, 600);
+    prompt.Then(PromptAnswer::No);
+    main->Action(QStringLiteral("mnuFileExit"))->trigger();
+    EXPECT_FALSE(main->isVisible());
+    const WindowPlacement p = store->ReadPlacement();
+    EXPECT_EQ(p.Left, 450);
+    EXPECT_EQ(p.Top, 600);
+    EXPECT_EQ(p.Width, 12000);
+    EXPECT_EQ(p.Height, 9000);
+}
+
+TEST_F(DocumentCommandsTest, ExitWhileMinimisedKeepsTheStoredPlacement)
+{
+    main->showMinimized();
+    main->close();
+    const WindowPlacement p = store->ReadPlacement();
+    EXPECT_EQ(p.Width, WindowPlacement{}.Width);
+    EXPECT_FALSE(QFile::exists(TempFile(QStringLiteral("placement.ini"))));
+}
+
+TEST_F(DocumentCommandsTest, InitialSettingReloadsTheStartTemplateWithoutAsking)
+{
+    ModifyDocument();
+    main->Action(QStringLiteral("mnuOptFeature"))->trigger();
+    main->Action(QStringLiteral("MnuInitial"))->trigger();
+    EXPECT_TRUE(prompt.Messages.empty());
+    EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
+}
+
+TEST_F(DocumentCommandsTest, LoadNewDocLaterRunsAfterTheCallerReturns)
+{
+    ModifyDocument();
+    main->LoadNewDoc_();
+    EXPECT_TRUE(IsDocumentModified(ctx.Doc));
+    EXPECT_TRUE(main->TimerReNew().isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main->TimerReNew().isActive(); }));
+    EXPECT_FALSE(IsDocumentModified(ctx.Doc));
+}
+
+}  // namespace
+}  // namespace mv::gui::test
