@@ -84,6 +84,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         } else if (a == "--corrupt-block") {
             if (!number(0, 8191, n)) return std::nullopt;
             o.Radio.CorruptBlock.insert(n);
+        } else if (a == "--stale-address") {
+            if (!number(0, 8191, n)) return std::nullopt;
+            o.Radio.StaleBlock.insert(n);
         } else if (a == "--persistent-faults") {
             o.Radio.PersistentFaults = true;
         } else if (a == "--delay") {
@@ -133,7 +136,8 @@ Faults:
   --no-ack-after-ident  acknowledge nothing after the identification reply
   --drop-block ADDR     do not answer the read request for address ADDR
   --corrupt-block ADDR  send a wrong checksum for address ADDR
-  --persistent-faults   drop and corrupt every time (default: the first time)
+  --stale-address ADDR  answer the read request for ADDR with the previous block's address
+  --persistent-faults   drop, corrupt and answer late every time (default: the first time)
   --delay MS            wait MS milliseconds before every reply
   --vanish-after N      close the port and exit after answering N frames
   --garbage-before N    put stray bytes in front of the reply to frame N

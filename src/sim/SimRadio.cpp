@@ -117,6 +117,14 @@ Exchange SimRadio::Handle(const Frame& f)
             break;
         }
         Frame r{frames::WriteCommand, f[1], f[2], f[3]};
+        if (config_.StaleBlock.count(address) && address >= n) {
+            // The previous block's address (a radio that answers one request late),
+            // with a checksum that fits it.
+            if (!config_.PersistentFaults) config_.StaleBlock.erase(address);
+            r[1] = static_cast<std::uint8_t>(((address - n) >> 8) & 0xFF);
+            r[2] = static_cast<std::uint8_t>((address - n) & 0xFF);
+            ex.Note = "block reply with the previous address";
+        }
         r.insert(r.end(), memory_.begin() + address, memory_.begin() + address + n);
         r.push_back(ByteSum(r.data() + 1, r.data() + r.size()));
         if (config_.CorruptBlock.count(address)) {

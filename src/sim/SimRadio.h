@@ -24,6 +24,7 @@ struct SimConfig {
     bool NoAckAfterIdent = false;  // after the identification reply, acknowledge nothing
     std::set<int> DropBlock;       // no reply to the read request of these addresses
     std::set<int> CorruptBlock;    // a wrong checksum in the reply for these addresses
+    std::set<int> StaleBlock;      // the reply for these addresses carries the previous block's address
     bool PersistentFaults = false;  // drop and corrupt every time, not only the first
 };
 

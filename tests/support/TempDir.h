@@ -10,9 +10,11 @@ namespace mv::test {
 
 class TempDir {
 public:
-    TempDir()
+    // In base when given, else in the system's temporary folder.
+    explicit TempDir(const std::filesystem::path& base = {})
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mv8273-test-XXXXXX").string();
+        const std::filesystem::path parent = base.empty() ? std::filesystem::temp_directory_path() : base;
+        std::string pattern = (parent / "mv8273-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~TempDir()

@@ -64,7 +64,10 @@ IniText::IniText(std::string_view text)
     while (!text.empty()) {
         const std::size_t nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // Every CR before the break belongs to the line ending: a stray one left
+        // in a value would make it unreadable now and readable after the next
+        // write, so the same file would mean two things.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines_.emplace_back(line);
         if (nl == std::string_view::npos) break;
         text.remove_prefix(nl + 1);

@@ -47,6 +47,15 @@ bool IsAllDigits(std::string_view s)
     return true;
 }
 
+// A device path never holds one, and the settings file could not keep it:
+// a line break ends the value there.
+bool HasControlCharacter(std::string_view s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+    return false;
+}
+
 }  // namespace
 
 int LanguageFromLocaleName(std::string_view localeName)
@@ -67,7 +76,7 @@ std::string PortNameFromSetting(std::string_view value)
         if (n && *n >= 1 && *n <= MaxPortNumber) return "COM" + FormatInteger(*n);
         return DefaultPort;
     }
-    if (!value.empty() && value.front() == '/') return std::string(value);
+    if (!value.empty() && value.front() == '/' && !HasControlCharacter(value)) return std::string(value);
     if (value.size() > 3 && value.substr(0, 3) == "COM" && IsAllDigits(value.substr(3))) {
         const auto n = ParseInteger(value.substr(3));
         if (n && *n >= 1 && *n <= MaxPortNumber) return "COM" + FormatInteger(*n);

@@ -32,9 +32,9 @@ inline constexpr const char* KeyStopBit = "StopBit";
 // "zh-CN"; the 0x0804 locale), otherwise 1.
 int LanguageFromLocaleName(std::string_view localeName);
 
-// "comPort" as read: a decimal n means "COM<n>"; an absolute device path or a
-// "COM<n>" text is taken as it stands; anything else (missing, empty, n < 1,
-// another text) gives "COM1".
+// "comPort" as read: a decimal n means "COM<n>"; an absolute device path
+// (without control characters) or a "COM<n>" text is taken as it stands;
+// anything else (missing, empty, n < 1, another text) gives "COM1".
 std::string PortNameFromSetting(std::string_view value);
 // What "comPort" gets for a port name: "COM<n>" is written back as n, so old files
 // keep their numeric form; a device path is written as it stands.

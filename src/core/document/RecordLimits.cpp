@@ -1,6 +1,7 @@
 #include "document/RecordLimits.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mv {
 
@@ -19,8 +20,14 @@ bool RecordIndexesInRange(const DataFileRecord& record)
     for (int g = 0; g < GroupCount; ++g) {
         const int count = record.ChannelCount[static_cast<std::size_t>(g)];
         if (!inRange(count, 0, ChannelsPerGroup)) return false;
-        for (int p = 1; p <= count; ++p)
-            if (!inRange(record.Record(g, p).ChNo, 1, ChannelsPerGroup)) return false;
+        // A channel is one record: a group holding a number twice could fill
+        // up with channels it does not show and never take the missing ones.
+        std::array<bool, ChannelsPerGroup + 1> seen{};
+        for (int p = 1; p <= count; ++p) {
+            const int ch = record.Record(g, p).ChNo;
+            if (!inRange(ch, 1, ChannelsPerGroup) || seen[static_cast<std::size_t>(ch)]) return false;
+            seen[static_cast<std::size_t>(ch)] = true;
+        }
     }
     return inRange(record.DtmfMemoryCount, 0, DtmfMemorySlots) &&
            inRange(record.TestFreqCount, 0, TestFreqSlots) &&

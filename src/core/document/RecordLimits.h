@@ -15,8 +15,8 @@ constexpr int DtmfMemorySlots = 8;
 constexpr int TestFreqSlots = 16;
 constexpr int FleetSyncListSlots = 8;
 
-// SelectedGroup 0..5, ChannelCount 0..60 with ChNo 1..60 in every record in use,
-// DtmfMemoryCount 0..8, TestFreqCount 0..16, FleetSyncListCount 0..8.
+// SelectedGroup 0..5, ChannelCount 0..60 with ChNo 1..60 in every record in use
+// and no ChNo twice in one group, DtmfMemoryCount 0..8, TestFreqCount 0..16, FleetSyncListCount 0..8.
 bool RecordIndexesInRange(const DataFileRecord& record);
 
 // ChannelCount(grp) limited to 0..60 (0 for a group outside 0..5).

@@ -49,6 +49,15 @@ TEST(IniText, LineBreaksInAValueCannotAddKeys)
     EXPECT_FALSE(ini.Value("language", "IsFirstRun"));
 }
 
+TEST(IniText, StrayCarriageReturnsBelongToTheLineEnding)
+{
+    IniText ini("[language]\nHandshaking=3\r\r\nStopBit=2\r\n");
+    EXPECT_EQ(ini.Value("language", "Handshaking"), "3");
+    ini.SetValue("language", "StopBit", "1");
+    EXPECT_EQ(ini.Text(), "[language]\nHandshaking=3\nStopBit=1\n");
+    EXPECT_EQ(IniText(ini.Text()).Text(), ini.Text());
+}
+
 TEST(IniText, FileWithoutFinalLineBreakAndBackslashes)
 {
     IniText ini("[language]\npath=C:\\data\\x");

@@ -42,6 +42,9 @@ TEST(Settings, PortNames)
         {"abc", "COM1", "1"},
         {"99999", "COM1", "1"},
         {"-2", "COM1", "1"},
+        // The file could not keep such a path: its CR would end the value.
+        {"/dev/ttyUSB0\rHandshaking=3", "COM1", "1"},
+        {"/dev/tty\x7F", "COM1", "1"},
     };
     for (const auto& c : cases) {
         const std::string name = PortNameFromSetting(c.stored);

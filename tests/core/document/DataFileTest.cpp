@@ -150,6 +150,16 @@ TEST_F(DataFileTest, CountsOutsideTheirTablesAreAFileError)
     ExpectRefused(std::string(bytes.begin(), bytes.end()), FileError);
 }
 
+TEST_F(DataFileTest, AChannelTwiceInAGroupIsAFileError)
+{
+    Document damaged = NewDocument();
+    damaged.Record.ChannelCount[4] = 2;
+    damaged.Record.Record(4, 2) = damaged.Record.Record(4, 1);  // ChNo 1 twice in group E
+    TakeSnapshot(damaged);
+    const RecordBytes bytes = SerializeRecord(damaged.SavedSnapshot);
+    ExpectRefused(std::string(bytes.begin(), bytes.end()), FileError);
+}
+
 TEST_F(DataFileTest, OpenAnswersInTheCurrentLanguage)
 {
     test::WriteBytes(dir.File("x.dat"), "V70A");

@@ -44,8 +44,8 @@ TEST(SimProgram, HelpListsTheOptions)
     const Finished f = RunSim({"--help"});
     EXPECT_EQ(f.Code, 0);
     for (const char* option : {"--link", "--image", "--pace", "--model", "--band", "--data-version", "--model-type",
-                               "--silent", "--no-ack-after-ident", "--drop-block", "--corrupt-block", "--delay",
-                               "--vanish-after", "--garbage-before", "--split-replies"})
+                               "--silent", "--no-ack-after-ident", "--drop-block", "--corrupt-block", "--stale-address",
+                               "--delay", "--vanish-after", "--garbage-before", "--split-replies"})
         EXPECT_TRUE(f.Out.contains(option)) << option;
 }
 

@@ -1,0 +1,80 @@
+#pragma once
+// Shared pieces of the fuzz harnesses: a check that stops the run with a
+// readable reason, a user who answers every question the cautious way, and
+// scratch files in memory.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/UserPrompt.h"
+
+// A property that must hold for every input. A failure is a finding: libFuzzer
+// keeps the input that caused it.
+#define MV_FUZZ_CHECK(cond, what)                                                              \
+    do {                                                                                       \
+        if (!(cond)) {                                                                         \
+            std::fprintf(stderr, "%s:%d: property failed: %s (%s)\n", __FILE__, __LINE__, #cond, \
+                         std::string(what).c_str());                                           \
+            std::abort();                                                                      \
+        }                                                                                      \
+    } while (false)
+
+namespace mv::fuzz {
+
+// Answers like a cautious user: OK where it is the only button, otherwise No or
+// Cancel. Counts what it was shown.
+class QuietPrompt : public UserPrompt {
+public:
+    int Count = 0;
+    std::string Last;
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/) override
+    {
+        ++Count;
+        Last = text;
+        switch (buttons) {
+        case PromptButtons::Ok: return PromptAnswer::Ok;
+        case PromptButtons::YesNo: return PromptAnswer::No;
+        default: return PromptAnswer::Cancel;
+        }
+    }
+};
+
+// A private scratch folder, in memory when the system offers one, so that a
+// million file round trips do not wear a disk.
+inline const std::filesystem::path& ScratchFolder()
+{
+    static const std::filesystem::path folder = [] {
+        std::error_code ec;
+        std::filesystem::path base = "/dev/shm";
+        if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
+        std::filesystem::path dir = base / ("mv8273-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir, ec);
+        std::atexit([] {
+            std::error_code e;
+            std::filesystem::remove_all(ScratchFolder(), e);
+        });
+        return dir;
+    }();
+    return folder;
+}
+
+inline std::string ScratchFile(const std::string& name) { return (ScratchFolder() / name).string(); }
+
+inline void WriteWholeFile(const std::string& path, const void* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+inline std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace mv::fuzz
