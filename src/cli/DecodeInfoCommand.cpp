@@ -5,7 +5,7 @@
 #include "radio/Codec.h"
 #include "radio/EmbeddedInfo.h"
 #include "radio/RadioImage.h"
-#include "text/InfoTexts.h"
+#include "InfoListing.h"
 
 namespace mv::cli {
 
@@ -17,44 +17,10 @@ constexpr const char* Usage =
     "  --json     one JSON object keyed by field name\n"
     "  --codepage code page of the radio's texts (default: this machine's)\n";
 
-constexpr const char* HexDigits = "0123456789abcdef";
-
 int Fail(std::ostream& err, const std::string& message)
 {
     err << "decode-info: " << message << "\n";
     return ExitFailure;
-}
-
-// Text from the radio may hold control characters (the service reason holds
-// line breaks): show them as escapes so they cannot drive the terminal.
-std::string Printable(const std::string& s)
-{
-    std::string out;
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\\') out += "\\\\";
-        else if (u < 0x20 || u == 0x7F) out += std::string("\\x") + HexDigits[u >> 4] + HexDigits[u & 0x0F];
-        else out.push_back(c);
-    }
-    return out;
-}
-
-std::string JsonString(const std::string& s)
-{
-    std::string out = "\"";
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (u < 0x20 || u == 0x7F) out += std::string("\\u00") + HexDigits[u >> 4] + HexDigits[u & 0x0F];
-        else out.push_back(c);
-    }
-    return out + "\"";
 }
 
 }  // namespace
@@ -86,20 +52,7 @@ int RunDecodeInfo(const std::vector<std::string>& args, std::ostream& out, std::
     EmbeddedInfo info = NewEmbeddedInfo(doc.ModelName);
     DecodeRadioInfo(image, info, *codePage);
 
-    if (options->Json) {
-        out << "{";
-        const char* separator = "";
-        for (InfoField field : InfoFieldOrder) {
-            out << separator << JsonString(InfoFieldName(field)) << ": "
-                << JsonString(ShownInfoValue(info, field, doc.BandText));
-            separator = ", ";
-        }
-        out << "}\n";
-    } else {
-        for (InfoField field : InfoFieldOrder)
-            out << texts::InfoCaption(texts::InfoFieldCaption(field), 1) << ": "
-                << Printable(ShownInfoValue(info, field, doc.BandText)) << "\n";
-    }
+    PrintRadioInfo(info, doc.BandText, options->Json, out);
     return ExitOk;
 }
 
