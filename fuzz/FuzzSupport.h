@@ -3,8 +3,10 @@
 // readable reason, a user who answers every question the cautious way, and
 // scratch files in memory.
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,12 +54,18 @@ inline const std::filesystem::path& ScratchFolder()
         std::error_code ec;
         std::filesystem::path base = "/dev/shm";
         if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
-        std::filesystem::path dir = base / ("mv8273-fuzz-" + std::to_string(::getpid()));
+        // libFuzzer ends without running exit handlers, so each run clears the
+        // folders that runs no longer alive left behind.
+        const std::string prefix = "mv8273-fuzz-";
+        for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.compare(0, prefix.size(), prefix) != 0) continue;
+            const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+            if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(entry.path(), ec);
+        }
+        std::filesystem::path dir = base / (prefix + std::to_string(::getpid()));
         std::filesystem::create_directories(dir, ec);
-        std::atexit([] {
-            std::error_code e;
-            std::filesystem::remove_all(ScratchFolder(), e);
-        });
         return dir;
     }();
     return folder;
