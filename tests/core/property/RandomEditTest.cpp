@@ -277,6 +277,9 @@ struct Start {
     Document (*Make)(unsigned);
 };
 
+// Test names show the start by name, not as raw bytes.
+void PrintTo(const Start& start, std::ostream* os) { *os << start.Name; }
+
 class RandomEdits : public ::testing::TestWithParam<Start> {};
 
 TEST_P(RandomEdits, KeepTheDocumentSound)
