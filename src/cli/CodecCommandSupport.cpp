@@ -66,6 +66,19 @@ std::optional<CodecOptions> ParseCodecOptions(const std::vector<std::string>& ar
     return o;
 }
 
+std::optional<RadioImage> ReadRadioImageFile(const std::string& path, std::string& error)
+{
+    const auto file = ReadWholeFile(path, RadioImageSize, error);
+    if (!file) return std::nullopt;
+    if (file->size() != RadioImageSize) {
+        error = path + ": not a radio image of 8192 bytes";
+        return std::nullopt;
+    }
+    RadioImage image{};
+    std::copy(file->begin(), file->end(), image.begin());
+    return image;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& error)
 {
     QFile file(QString::fromStdString(path));

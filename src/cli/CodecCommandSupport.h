@@ -11,6 +11,8 @@
 
 #include "radio/CodePage.h"
 
+#include "radio/RadioImage.h"
+
 namespace mv::cli {
 
 // Exit codes of the commands.
@@ -35,6 +37,8 @@ std::optional<CodecOptions> ParseCodecOptions(const std::vector<std::string>& ar
 
 // The whole file when it is at most maxBytes long; otherwise nothing and error.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& error);
+// The 8192-byte radio image in the file at path; otherwise nothing and error.
+std::optional<RadioImage> ReadRadioImageFile(const std::string& path, std::string& error);
 // Writes bytes beside path, then replaces path, so a failed write leaves the old file.
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error);
 

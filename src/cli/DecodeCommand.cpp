@@ -39,11 +39,9 @@ int RunDecode(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (!codePage) return Fail(err, error);
 
     const std::string& path = options->Positional[0];
-    const auto file = ReadWholeFile(path, RadioImageSize, error);
-    if (!file) return Fail(err, error);
-    if (file->size() != RadioImageSize) return Fail(err, path + ": not a radio image of 8192 bytes");
-    RadioImage image{};
-    std::copy(file->begin(), file->end(), image.begin());
+    const auto loaded = ReadRadioImageFile(path, error);
+    if (!loaded) return Fail(err, error);
+    const RadioImage& image = *loaded;
 
     Document doc;
     doc.Record.FileVersion.Assign(ProgramDataVersion);

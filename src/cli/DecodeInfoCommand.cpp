@@ -41,11 +41,9 @@ int RunDecodeInfo(const std::vector<std::string>& args, std::ostream& out, std::
     if (!codePage) return Fail(err, error);
 
     const std::string& path = options->Positional[0];
-    const auto file = ReadWholeFile(path, RadioImageSize, error);
-    if (!file) return Fail(err, error);
-    if (file->size() != RadioImageSize) return Fail(err, path + ": not a radio image of 8192 bytes");
-    RadioImage image{};
-    std::copy(file->begin(), file->end(), image.begin());
+    const auto loaded = ReadRadioImageFile(path, error);
+    if (!loaded) return Fail(err, error);
+    const RadioImage& image = *loaded;
 
     // Radio type and band are the program's and the (new) document's, never the radio's.
     const Document doc;

@@ -1,15 +1,14 @@
 #include "dialogs/FrmComSet.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/AppContext.h"
 #include "app/ButtonCaptions.h"
 #include "app/QtText.h"
 #include "app/SettingsStore.h"
+#include "dialogs/ListDialogLayout.h"
 #include "text/SharedTexts.h"
 
 namespace mv::gui {
@@ -44,17 +43,7 @@ FrmComSet::FrmComSet(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     cancel->setObjectName(QStringLiteral("CommandCancel"));
     SetCommandOkCancelCaptions(this, lang);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(label_);
-    row->addWidget(combo_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    LayOutListDialog(this, label_, combo_, ok, cancel);
 
     ShowPorts(Q(ctx_.Settings.PortName));
 

@@ -1,16 +1,15 @@
 #include "dialogs/FrmSetLanguage.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/AppContext.h"
 #include "app/ButtonCaptions.h"
 #include "app/QtText.h"
 #include "app/SettingsStore.h"
+#include "dialogs/ListDialogLayout.h"
 #include "text/MainTexts.h"
 #include "text/SharedTexts.h"
 
@@ -34,17 +33,7 @@ FrmSetLanguage::FrmSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(paren
     cancel->setObjectName(QStringLiteral("Command2"));
     SetOkCancelCaptions(this, lang);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(label_);
-    row->addWidget(combo_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    LayOutListDialog(this, label_, combo_, ok, cancel);
 
     // The names in the current language; a system that is not Chinese offers English only.
     combo_->addItem(Q(texts::LangNameEnglish, lang));
