@@ -7,7 +7,7 @@
 #   share/applications/, share/metainfo/   the desktop entry and its AppStream metainfo
 #   share/icons/hicolor/                   the icon: scalable and in PNG sizes
 #   share/man/man1/                        the manual pages
-#   share/doc/mv8273/                      README.md
+#   share/doc/mv8273/                      README.md, user-guide.md
 #
 # The settings file the program writes lives per user in ~/.config/mv8273/ and is
 # created from share/mv8273/language/mysetup.ini on the first start.
@@ -28,7 +28,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/mysetup.ini DESTINATION ${MV_INSTALL
 install(DIRECTORY ${MV_VERSION_DIR}/Init DESTINATION ${MV_INSTALL_DATA_DIR}/V700)
 install(DIRECTORY ${MV_VERSION_DIR}/PIC DESTINATION ${MV_INSTALL_DATA_DIR}/V700 OPTIONAL)
 
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/mv8273)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/user-guide.md DESTINATION share/doc/mv8273)
 
 # The menu entry, its metainfo and the icon belong to the desktop program.
 if(TARGET mv8273)
