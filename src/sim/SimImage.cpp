@@ -5,6 +5,10 @@
 #include <cstring>
 #include <fstream>
 
+#include "document/DemoSetUp.h"
+#include "radio/Codec.h"
+#include "radio/CodePage.h"
+
 namespace mv::sim {
 
 RadioImage BlankMemory()
@@ -14,14 +18,22 @@ RadioImage BlankMemory()
     return m;
 }
 
+RadioImage DemoMemory()
+{
+    Document doc;
+    MakeDemoSetUp(doc);
+    RadioImage m = BlankMemory();
+    FillImage(m);
+    EncodeDocument(doc, m, Latin1CodePage());
+    return m;
+}
+
 bool LoadMemory(const std::string& path, RadioImage& memory, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (errno == ENOENT) {
-            memory = BlankMemory();
-            return true;
-        }
+        // A radio without a memory file yet keeps the memory it starts with.
+        if (errno == ENOENT) return true;
         error = path + ": " + std::strerror(errno);
         return false;
     }

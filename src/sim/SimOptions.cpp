@@ -98,6 +98,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             o.GarbageBefore.insert(n);
         } else if (a == "--split-replies") {
             o.SplitReplies = true;
+        } else if (a == "--demo-setup") {
+            o.DemoSetUp = true;
         } else if (a == "--verbose" || a == "-v") {
             o.Verbose = true;
         } else {
@@ -123,6 +125,9 @@ Port and memory:
   --image FILE          the radio's 8192-byte memory: loaded when the file
                         exists, saved on every end request and on exit
   --pace                answer at the real line speed (9600 baud, 8N1)
+  --demo-setup          start with a club station's set-up (channels in four
+                        groups, message lines, features) instead of a blank
+                        memory, unless the --image file exists
 
 Identity:
   --model CODE          model code in the identification reply (default 8273)

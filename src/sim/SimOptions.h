@@ -15,6 +15,7 @@ struct SimOptions {
     std::string LinkPath;   // --link: a symbolic link to the pseudo-terminal
     std::string ImagePath;  // --image: the 8192-byte memory, loaded and saved
     bool Pace = false;      // real line speed, 9600 baud 8N1
+    bool DemoSetUp = false; // --demo-setup: a missing memory file starts as the demonstration set-up
     int DelayMs = 0;        // before every reply
     int VanishAfter = 0;    // frames; 0 = never
     std::set<int> GarbageBefore;  // frame numbers whose reply gets garbage in front

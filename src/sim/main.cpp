@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    mv::RadioImage memory = BlankMemory();
+    mv::RadioImage memory = options->DemoSetUp ? DemoMemory() : BlankMemory();
     if (!options->ImagePath.empty() && !LoadMemory(options->ImagePath, memory, error)) {
         std::cerr << "mv8273-sim: " << error << "\n";
         return 2;

@@ -100,4 +100,10 @@ inline constexpr std::string_view PrintListSetup = "设置(&S)";
 inline constexpr std::string_view PrintListOk = "确定(&O)";
 inline constexpr std::string_view PrintListCancel = "取消(&C)";
 
+// File > Recent Files: the submenu, and the message for a file that has gone
+// ("%1" is its path).
+inline constexpr TextTable CapRecentFiles{"Recent &Files", "最近的文件(&F)"};
+inline constexpr TextTable MsgRecentFileMissing{"The file \"%1\" no longer exists and is taken off the list.",
+                                                "文件“%1”已不存在，已从列表中删除。"};
+
 }  // namespace mv::texts

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "text/Accelerator.h"
 #include "text/SharedTexts.h"
 #include "text/TextTable.h"
 
@@ -41,6 +42,24 @@ TEST(TextTable, CompositeMessagesHaveOneLineBreakAndNoTrailingOne)
             EXPECT_NE(s.back(), '\n');
         }
     }
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST(Accelerator, CaptionsWithoutTheirMarks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Channel Information", "Channel Information"}, {"信道信息(&C)", "信道信息"},
+        {"E&xit", "Exit"},                               {"Save && Quit", "Save & Quit"},
+        {"关于 MV-8273(&A)", "关于 MV-8273"},            {"文件&F", "文件F"},
+        {"编辑(E)", "编辑(E)"},                          {"Trailing&", "Trailing"},
+        {"", ""},
+    };
+    for (const auto& [caption, expected] : cases) EXPECT_EQ(StripAccelerator(caption), expected) << caption;
 }
 
 }  // namespace
