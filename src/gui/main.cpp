@@ -3,11 +3,13 @@
 //   mv8273                      the program
 //   mv8273 --demo               the same with a simulated radio on a pseudo-terminal, selected as its port
 //   mv8273 --close-when-shown   starts, shows the main window and closes it at once (a start-up check)
+//   mv8273 FILE.dat             the program with this data file open
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/Application.h"
@@ -48,6 +50,9 @@ int main(int argc, char** argv)
         QStringLiteral("close-when-shown"),
         QStringLiteral("Close the main window as soon as it is shown (checks that the program starts)."));
     parser.addOption(closeWhenShown);
+    parser.addPositionalArgument(QStringLiteral("FILE.dat"),
+                                 QStringLiteral("A data file to open at start (the desktop passes a double-clicked file)."),
+                                 QStringLiteral("[FILE.dat]"));
 
     if (AsksForHelpOrVersion(argc, argv)) {
         QCoreApplication core(argc, argv);
@@ -58,8 +63,13 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     parser.process(qapp);
 
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "mv8273: one data file at most\n");
+        return 1;
+    }
     mv::gui::Application app;
-    app.Start(parser.isSet(demo));
+    app.Start(parser.isSet(demo), files.isEmpty() ? QString() : files.constFirst());
     // Closing runs the program's own way out: the unsaved-changes question and the
     // stored window placement.
     if (parser.isSet(closeWhenShown)) QTimer::singleShot(0, &qapp, &QApplication::closeAllWindows);

@@ -51,3 +51,21 @@ std::vector<std::string> ListSerialPorts(const std::string& configuredExtras)
 }
 
 }  // namespace mv
+
+namespace mv {
+
+std::map<std::string, std::string> SerialPortDescriptions()
+{
+    std::map<std::string, std::string> out;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        QStringList parts;
+        for (const QString& part : {info.description(), info.manufacturer(), info.serialNumber()}) {
+            const QString p = part.trimmed();
+            if (!p.isEmpty() && !parts.contains(p)) parts << p;
+        }
+        if (!parts.isEmpty()) out[info.systemLocation().toStdString()] = parts.join(QStringLiteral(", ")).toStdString();
+    }
+    return out;
+}
+
+}  // namespace mv

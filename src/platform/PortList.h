@@ -5,6 +5,7 @@
 // environment variable MV8273_EXTRA_PORTS and the settings key "ExtraPorts" (both
 // colon-separated). A port is named by its device path ("/dev/ttyUSB0").
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,10 @@ std::string ConfiguredExtraPorts(const std::string& settingsFile);
 // The system's ports, then the extra ports that exist (a dangling link is left
 // out), each once.
 std::vector<std::string> ListSerialPorts(const std::string& configuredExtras = {});
+
+// What the system says about its ports, by device path: the adapter's name, its
+// maker and its serial number, those it knows, joined by ", ". Ports the system
+// knows nothing about are left out.
+std::map<std::string, std::string> SerialPortDescriptions();
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "app/InstallPaths.h"
+#include "app/RecentFiles.h"
 
 namespace mv::platform {
 
@@ -57,6 +58,41 @@ void WindowPlacementStore::Write(const WindowPlacement& placement)
     WriteValue(*settings_, KeyMainTop, placement.Top);
     WriteValue(*settings_, KeyMainWidth, placement.Width);
     WriteValue(*settings_, KeyMainHeight, placement.Height);
+}
+
+bool WindowPlacementStore::HasSaved() const
+{
+    for (const char* key : {KeyMainLeft, KeyMainTop, KeyMainWidth, KeyMainHeight}) {
+        const QVariant v = settings_->value(PlacementKey(key));
+        if (!v.isValid() || !ParsePlacementValue(v.toString().toStdString())) return false;
+    }
+    return true;
+}
+
+namespace {
+
+const QString RecentSection = QStringLiteral("RecentFiles");
+
+QString RecentKey(std::size_t i) { return RecentSection + QStringLiteral("/File%1").arg(i + 1); }
+
+}  // namespace
+
+std::vector<std::string> WindowPlacementStore::ReadRecentFiles() const
+{
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < RecentFilesMax; ++i) {
+        const QString path = settings_->value(RecentKey(i)).toString();
+        if (!path.isEmpty()) files.push_back(path.toStdString());
+    }
+    return files;
+}
+
+void WindowPlacementStore::WriteRecentFiles(const std::vector<std::string>& files)
+{
+    settings_->remove(RecentSection);
+    for (std::size_t i = 0; i < files.size() && i < RecentFilesMax; ++i)
+        settings_->setValue(RecentKey(i), QString::fromStdString(files[i]));
+    settings_->sync();
 }
 
 void WindowPlacementStore::Sync() { settings_->sync(); }

@@ -1,10 +1,13 @@
 #pragma once
-// The main window's placement in the per-user settings store (QSettings).
+// The main window's placement and the recent files in the per-user settings
+// store (QSettings).
 // Values are stored as decimal text and read without the locale, so a store
 // written under any locale reads back the same.
 
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/WindowPlacement.h"
 
@@ -26,6 +29,11 @@ public:
     WindowPlacement Read() const;
     // The caller skips this while the window is minimised.
     void Write(const WindowPlacement& placement);
+    // Whether all four values were stored (a start after the first).
+    bool HasSaved() const;
+    // File > Recent Files, newest first (section "RecentFiles", keys File1..File8).
+    std::vector<std::string> ReadRecentFiles() const;
+    void WriteRecentFiles(const std::vector<std::string>& files);
     // Writes pending changes to the disk.
     void Sync();
 

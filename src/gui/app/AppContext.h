@@ -4,6 +4,7 @@
 // radio information read, where the installation keeps its files, and the seams
 // to the user and the host.
 
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -32,6 +33,8 @@ struct AppContext : AppState {
     const CodePage* Codes = nullptr;
     // ListSerialPorts: the serial ports as the port dialog lists them.
     std::function<QStringList()> ListPorts;
+    // What the system says about its ports (adapter name, maker, serial number), by device path.
+    std::function<QMap<QString, QString>()> PortDescriptions;
 
     int Lang() const { return Settings.LanguageIndex; }
 };

@@ -22,6 +22,11 @@ Application::Application() : prompt_(ctx_.Settings.LanguageIndex)
         for (const std::string& port : ListSerialPorts(ConfiguredExtraPorts(ctx_.Paths.SettingsFile))) ports << Q(port);
         return ports;
     };
+    ctx_.PortDescriptions = [] {
+        QMap<QString, QString> descriptions;
+        for (const auto& [port, text] : SerialPortDescriptions()) descriptions.insert(Q(port), Q(text));
+        return descriptions;
+    };
     codes_ = MakeCodePage(SystemCodePageName());
     if (!codes_) codes_ = std::make_unique<Latin1CodePage>();
     ctx_.Codes = codes_.get();
@@ -29,11 +34,14 @@ Application::Application() : prompt_(ctx_.Settings.LanguageIndex)
 
 Application::~Application() = default;
 
-void Application::Start(bool demo)
+void Application::Start(bool demo, const QString& file)
 {
     QString demoPort;
     QString demoError;
     if (demo) {
+        // Neither the simulator's port nor one a port search finds on it is the user's.
+        demoStore_ = std::make_unique<DemoSettingsStore>(*store_);
+        ctx_.Store = demoStore_.get();
         demoPort = demo_.Start(Q(ctx_.Paths.ProgramFolder), demoError);
         // The port search and the port dialog list the simulator's port too.
         if (!demoPort.isEmpty()) qputenv(ExtraPortsVariable, demoPort.toLocal8Bit());
@@ -46,6 +54,7 @@ void Application::Start(bool demo)
     } else if (demo) {
         ctx_.Prompt->Tell(U(demoError), PromptIcon::Error);
     }
+    if (!file.isEmpty()) main_->OpenFileFromOutside(file);
 }
 
 }  // namespace mv::gui

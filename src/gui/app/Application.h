@@ -20,8 +20,9 @@ public:
     ~Application();
 
     // StartUp; the main window is shown afterwards. With demo, a simulated radio
-    // is started first and its port selected (for this run only).
-    void Start(bool demo);
+    // is started first and its port selected (for this run only: the settings
+    // file keeps the user's port). A file given is opened once the window shows.
+    void Start(bool demo, const QString& file = QString());
     AppContext& Context() { return ctx_; }
     frmMain* MainWindow() const { return main_.get(); }
 
@@ -30,6 +31,7 @@ private:
     MessageBoxPrompt prompt_;
     QtFileDialogs dialogs_;
     std::unique_ptr<IniSettingsStore> store_;
+    std::unique_ptr<DemoSettingsStore> demoStore_;
     std::unique_ptr<CodePage> codes_;
     DemoRadio demo_;
     std::unique_ptr<frmMain> main_;

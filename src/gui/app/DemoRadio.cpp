@@ -27,9 +27,10 @@ QString DemoRadio::Start(const QString& programDir, QString& error)
         error = QStringLiteral("The radio simulator %1 is missing.").arg(simulator);
         return {};
     }
-    // --pace: 9600 baud like the real cable, so the progress can be watched.
+    // --pace: 9600 baud like the real cable, so the progress can be watched;
+    // --demo-setup: a first read shows a real set-up rather than a blank radio.
     process_.setProgram(simulator);
-    process_.setArguments({QStringLiteral("--pace")});
+    process_.setArguments({QStringLiteral("--pace"), QStringLiteral("--demo-setup")});
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardErrorFile(QProcess::nullDevice());
     // The simulator ends with the program even when the program is killed.

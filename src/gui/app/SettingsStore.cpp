@@ -34,4 +34,23 @@ void IniSettingsStore::WritePlacement(const WindowPlacement& placement)
     placement_->Sync();
 }
 
+bool IniSettingsStore::HasPlacement()
+{
+    return placement_->HasSaved();
+}
+
+QStringList IniSettingsStore::ReadRecentFiles()
+{
+    QStringList files;
+    for (const std::string& f : placement_->ReadRecentFiles()) files << QString::fromStdString(f);
+    return files;
+}
+
+void IniSettingsStore::WriteRecentFiles(const QStringList& files)
+{
+    std::vector<std::string> list;
+    for (const QString& f : files) list.push_back(f.toStdString());
+    placement_->WriteRecentFiles(list);
+}
+
 }  // namespace mv::gui

@@ -3,6 +3,7 @@
 // and the main window's placement in the per-user store.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -25,6 +26,11 @@ public:
     virtual void WritePortSettings(const AppSettings& settings) = 0;
     virtual WindowPlacement ReadPlacement() = 0;
     virtual void WritePlacement(const WindowPlacement& placement) = 0;
+    // Whether a placement was stored (not the first start).
+    virtual bool HasPlacement() = 0;
+    // File > Recent Files, newest first.
+    virtual QStringList ReadRecentFiles() = 0;
+    virtual void WriteRecentFiles(const QStringList& files) = 0;
 };
 
 // The settings file at settingsFile; the placement in placementFile, or in the
@@ -37,10 +43,34 @@ public:
     void WritePortSettings(const AppSettings& settings) override;
     WindowPlacement ReadPlacement() override;
     void WritePlacement(const WindowPlacement& placement) override;
+    bool HasPlacement() override;
+    QStringList ReadRecentFiles() override;
+    void WriteRecentFiles(const QStringList& files) override;
 
 private:
     std::string settingsFile_;
     std::unique_ptr<platform::WindowPlacementStore> placement_;
+};
+
+}  // namespace mv::gui
+
+namespace mv::gui {
+
+// The store of a demonstration run: everything as the given store, except that
+// the simulator's port never becomes the user's saved port.
+class DemoSettingsStore : public SettingsStore {
+public:
+    explicit DemoSettingsStore(SettingsStore& real) : real_(real) {}
+    void WriteCurrentLanguage(int languageIndex) override { real_.WriteCurrentLanguage(languageIndex); }
+    void WritePortSettings(const AppSettings&) override {}
+    WindowPlacement ReadPlacement() override { return real_.ReadPlacement(); }
+    void WritePlacement(const WindowPlacement& placement) override { real_.WritePlacement(placement); }
+    bool HasPlacement() override { return real_.HasPlacement(); }
+    QStringList ReadRecentFiles() override { return real_.ReadRecentFiles(); }
+    void WriteRecentFiles(const QStringList& files) override { real_.WriteRecentFiles(files); }
+
+private:
+    SettingsStore& real_;
 };
 
 }  // namespace mv::gui

@@ -49,6 +49,9 @@ constexpr int CloseWidth = 1200;
 constexpr int CloseHeight = 400;
 constexpr int BottomMargin = 100;
 constexpr int OptionColumnWidth = 1000;
+constexpr int RightMargin = WindowWidth - GridLeft - GridWidth;
+// Narrower than this the grid scrolls instead of shrinking further.
+constexpr int MinGridWidth = 3000;
 
 // Column widths of columns 0..11; columns 3..8 follow SingleChangeData.
 constexpr std::array<int, frmCommChInfo::ColumnCount> ColumnWidths{500,  1200, 1200, 1000, 1000, 1000,
@@ -202,7 +205,7 @@ void frmCommChInfo::InitShowGrid()
     // Rows as high as a list editor, so each editor covers exactly its cell.
     const int rowHeight = std::max(fm.height() + 8, listEditors_[0]->minimumSizeHint().height());
     grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    for (int c = 0; c < ColumnCount; ++c) grid_->setColumnWidth(c, Px(ColumnWidths[static_cast<std::size_t>(c)]));
+    ApplyColumnWidths();
 
     const QBrush fixedBackground = palette().button();
     const QBrush fixedText = palette().buttonText();
@@ -284,10 +287,27 @@ void frmCommChInfo::PlaceControls()
         place(emergencyLabels_[static_cast<std::size_t>(g)], emergencyLists_[static_cast<std::size_t>(g)],
               EmergencyListLeft, EmergencyListWidth);
 
+    // The grid takes the window's width and height; the Close button stays at
+    // its bottom right corner.
     const int closeTop = std::max(height() - Px(BottomMargin + CloseHeight), Px(GridTop) + 4 * listHeight);
-    commandClose_->setGeometry(Px(GridLeft + GridWidth - CloseWidth), closeTop, Px(CloseWidth), Px(CloseHeight));
-    grid_->setGeometry(Px(GridLeft), Px(GridTop), Px(GridWidth), closeTop - Px(BottomMargin) - Px(GridTop));
+    const int gridWidth = std::max(Px(MinGridWidth), width() - Px(GridLeft) - Px(RightMargin));
+    commandClose_->setGeometry(Px(GridLeft) + gridWidth - Px(CloseWidth), closeTop, Px(CloseWidth), Px(CloseHeight));
+    grid_->setGeometry(Px(GridLeft), Px(GridTop), gridWidth, closeTop - Px(BottomMargin) - Px(GridTop));
+    const double scale = std::max(1.0, static_cast<double>(gridWidth) / Px(GridWidth));
+    if (scale != columnScale_) {
+        columnScale_ = scale;
+        ApplyColumnWidths();
+    }
     PlaceOpenEditor();
+}
+
+void frmCommChInfo::ApplyColumnWidths()
+{
+    for (int c = 0; c < ColumnCount; ++c) {
+        const bool option = c >= FirstOptionColumn && c <= LastOptionColumn;
+        const int twips = option ? OptionColumnWidth : ColumnWidths[static_cast<std::size_t>(c)];
+        grid_->setColumnWidth(c, static_cast<int>(Px(twips) * columnScale_));
+    }
 }
 
 void frmCommChInfo::resizeEvent(QResizeEvent* event)
@@ -310,8 +330,8 @@ void frmCommChInfo::SetOptionColumnsVisible(bool visible)
 {
     for (int c = FirstOptionColumn; c <= LastOptionColumn; ++c) {
         grid_->setColumnHidden(c, !visible);
-        if (visible) grid_->setColumnWidth(c, Px(OptionColumnWidth));
     }
+    if (visible) ApplyColumnWidths();
     // An editor over a column that just went away stores its value and closes.
     if (!visible && editCol_ >= FirstOptionColumn && editCol_ <= LastOptionColumn) {
         SaveShowGridData();

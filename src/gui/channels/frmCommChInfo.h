@@ -111,6 +111,8 @@ private:
     void PlaceControls();
     void ShowTitle();
     void ApplyOptionColumns();
+    // Column widths: the twip sizes, widened in step with a grid wider than at first.
+    void ApplyColumnWidths();
 
     // GridData.cpp: what the grid shows.
     void SetGridData();
@@ -184,6 +186,8 @@ private:
     bool chInfoShown_ = false;
     bool firstActivationPending_ = false;
     bool bandListLive_ = false;
+    // The grid's width against its first width (never below 1).
+    double columnScale_ = 1.0;
     // Set while the window itself hides an editor, so the focus it loses then
     // is not taken for the user leaving the editor.
     bool hidingEditor_ = false;

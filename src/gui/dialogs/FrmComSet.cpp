@@ -1,6 +1,7 @@
 #include "dialogs/FrmComSet.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,6 +17,8 @@ namespace mv::gui {
 namespace {
 
 constexpr int ReShowInterval = 1000;
+// Room beside the caption for the title bar's icon and buttons.
+constexpr int TitleBarButtonsWidth = 140;
 
 }  // namespace
 
@@ -44,10 +47,15 @@ FrmComSet::FrmComSet(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     SetCommandOkCancelCaptions(this, lang);
 
     LayOutListDialog(this, label_, combo_, ok, cancel);
+    // Entries with their descriptions are long; the caption stays readable too.
+    combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     ShowPorts(Q(ctx_.Settings.PortName));
+    setMinimumWidth(std::max(sizeHint().width(),
+                             QFontMetrics(font()).horizontalAdvance(windowTitle()) + TitleBarButtonsWidth));
 
-    connect(combo_, &QComboBox::activated, this, [this] { selectedPort_ = combo_->currentText(); });
+    // The highlighted entry is the choice, whether clicked or reached by the keys.
+    connect(combo_, &QComboBox::currentIndexChanged, this, [this](int i) { selectedPort_ = PortAt(i); });
     connect(ok, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -60,11 +68,25 @@ FrmComSet::FrmComSet(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
 void FrmComSet::ShowPorts(const QString& port)
 {
     const QStringList ports = ctx_.ListPorts ? ctx_.ListPorts() : QStringList();
-    combo_->clear();
-    combo_->addItems(ports);
+    // The same ports as shown: the list stays as it is, with the user's
+    // highlighted entry and an open drop-down.
+    if (ports == shownPorts_ && combo_->count() == ports.size()) return;
+    shownPorts_ = ports;
+    const QMap<QString, QString> descriptions = ctx_.PortDescriptions ? ctx_.PortDescriptions() : QMap<QString, QString>();
     const QString match = ComboTextMatch(ports, port);
-    combo_->setCurrentIndex(match.isEmpty() ? -1 : combo_->findText(match));
+    const QSignalBlocker quiet(combo_);
+    combo_->clear();
+    for (const QString& p : ports) {
+        const QString description = descriptions.value(p);
+        combo_->addItem(description.isEmpty() ? p : p + QStringLiteral("  (") + description + QLatin1Char(')'), p);
+    }
+    combo_->setCurrentIndex(match.isEmpty() ? -1 : static_cast<int>(ports.indexOf(match)));
     selectedPort_ = match;
+}
+
+QString FrmComSet::PortAt(int i) const
+{
+    return i < 0 || i >= combo_->count() ? QString() : combo_->itemData(i).toString();
 }
 
 void FrmComSet::ReShowComPortTimer_Timer()
@@ -78,7 +100,7 @@ void FrmComSet::CommandOK_Click()
         // Nothing to choose from: no port, and the settings file keeps its value.
         ctx_.Settings.PortName.clear();
     } else {
-        ctx_.Settings.PortName = U(combo_->currentText());
+        ctx_.Settings.PortName = U(PortAt(combo_->currentIndex()));
         ctx_.Store->WritePortSettings(ctx_.Settings);
     }
     accept();

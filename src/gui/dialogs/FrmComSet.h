@@ -34,12 +34,15 @@ protected:
 private:
     // Refills the list and reselects the given port (or the first entry).
     void ShowPorts(const QString& port);
+    // The port (device path) of list entry i.
+    QString PortAt(int i) const;
 
     AppContext& ctx_;
     QLabel* label_ = nullptr;
     QComboBox* combo_ = nullptr;
     QTimer reShowComPortTimer_;
     QString selectedPort_;
+    QStringList shownPorts_;
 };
 
 }  // namespace mv::gui

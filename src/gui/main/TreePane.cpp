@@ -10,6 +10,7 @@
 
 #include "app/QtText.h"
 #include "main/ToolbarIcons.h"
+#include "text/Accelerator.h"
 #include "text/MainTexts.h"
 
 namespace mv::gui {
@@ -74,7 +75,9 @@ void TreePane::Rebuild(int languageIndex)
     root->setData(0, KeyRole, QStringLiteral("N0"));
     root->setIcon(0, DrawIcon(IconKind::Radio, 16));
     for (const auto& node : Nodes) {
-        auto* child = new QTreeWidgetItem(root, QStringList{Q(texts::MenuCaptionOf(node.MenuItem), languageIndex)});
+        // The menu's caption without its accelerator mark: a tree node has none.
+        const QString caption = Q(StripAccelerator(texts::MenuCaptionOf(node.MenuItem)[languageIndex]));
+        auto* child = new QTreeWidgetItem(root, QStringList{caption});
         child->setData(0, KeyRole, QString::fromLatin1(node.Key));
         child->setIcon(0, DrawIcon(node.Icon, 16));
     }

@@ -6,15 +6,24 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "app/SettingsStore.h"
 #include "app/Twips.h"
+#include "app/WindowFit.h"
 #include "main/Background.h"
 #include "main/RadioCommands.h"
 #include "main/ToolbarIcons.h"
@@ -29,6 +38,15 @@ constexpr int TimerReNewInterval = 200;
 constexpr int TimerWriteInterval = 20;
 constexpr int InitialPaneWidthTwips = 3300;
 constexpr int MinPaneWidthTwips = 300;
+// The title bar's height while the window manager has not told it yet.
+constexpr int AssumedTitleBarHeight = 32;
+// Room around the channel window on a first start.
+constexpr int ChildAreaSlack = 4;
+
+bool IsDataFileUrl(const QUrl& url)
+{
+    return url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive);
+}
 
 }  // namespace
 
@@ -37,6 +55,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(DrawIcon(IconKind::Radio, 32));
+    setAcceptDrops(true);
 
     timerReNew_.setObjectName(QStringLiteral("TimerReNew"));
     timerReNew_.setInterval(TimerReNewInterval);
@@ -93,6 +112,10 @@ void frmMain::BuildCentralArea()
 
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));
+    // A child window larger than the area can still be reached to its last control.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->viewport()->installEventFilter(this);
 
     layout->addWidget(pane_);
     layout->addWidget(commandMove_);
@@ -125,22 +148,63 @@ void frmMain::UpdateClock()
 void frmMain::ShowPortPanel()
 {
     // "COM" / "通信口" followed by the port's number; a port known by its device
-    // name shows that name after the prefix and a space.
-    const QString prefix = Q(texts::CapComPrefix, ctx_.Lang());
+    // path shows that path as it stands.
     const QString port = Q(ctx_.Settings.PortName);
-    if (port.startsWith(QStringLiteral("COM")))
-        panels_[2]->setText(prefix + port.mid(3));
+    bool numbered = false;
+    if (port.startsWith(QStringLiteral("COM"))) port.mid(3).toInt(&numbered);
+    if (numbered)
+        panels_[2]->setText(Q(texts::CapComPrefix, ctx_.Lang()) + port.mid(3));
     else
-        panels_[2]->setText(prefix + QLatin1Char(' ') + port);
+        panels_[2]->setText(port);
 }
 
 void frmMain::Load()
 {
-    const WindowPlacement p = ctx_.Store->ReadPlacement();
-    setGeometry(TwipsToPixels(p.Left), TwipsToPixels(p.Top), TwipsToPixels(p.Width), TwipsToPixels(p.Height));
+    const bool firstStart = !ctx_.Store->HasPlacement();
+    PlaceMainWindow(false);
     ApplyMainCaptions();
     pane_->Rebuild(ctx_.Lang());
     LoadNewDoc1();
+    if (firstStart) PlaceMainWindow(true);
+}
+
+void frmMain::PlaceMainWindow(bool firstStart)
+{
+    std::vector<PixelRect> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        const PixelRect r{a.x(), a.y(), a.width(), a.height()};
+        if (screen == primary)
+            screens.insert(screens.begin(), r);
+        else
+            screens.push_back(r);
+    }
+    const WindowPlacement stored = ctx_.Store->ReadPlacement();
+    std::optional<FramePlacement> saved;
+    if (!firstStart)
+        saved = FramePlacement{TwipsToPixels(stored.Left), TwipsToPixels(stored.Top), TwipsToPixels(stored.Width),
+                               TwipsToPixels(stored.Height)};
+
+    QSize wanted(TwipsToPixels(WindowPlacement{}.Width), TwipsToPixels(WindowPlacement{}.Height));
+    if (firstStart) {
+        // Large enough for the channel window beside the tree pane, under the
+        // menus and the toolbar, above the status bar.
+        QSize child;
+        for (QMdiSubWindow* sub : mdiArea_->subWindowList()) child = child.expandedTo(sub->size());
+        const int frame = 2 * mdiArea_->frameWidth() + ChildAreaSlack;
+        const int width = (pane_->isHidden() ? 0 : pane_->minimumWidth() + commandMove_->minimumWidth()) +
+                          child.width() + frame;
+        const int height = menuBar()->sizeHint().height() + (toolbar_->isHidden() ? 0 : toolbar_->sizeHint().height()) +
+                           (statusBar()->isHidden() ? 0 : statusBar()->sizeHint().height()) + child.height() + frame;
+        wanted = wanted.expandedTo(QSize(width, height));
+    }
+    const int known = frameGeometry().height() - geometry().height();
+    const int titleBar = isVisible() && known > 0 ? known : AssumedTitleBarHeight;
+    const FramePlacement p = FitMainWindow(saved, screens, wanted.width(), wanted.height(), titleBar);
+    // Placed by its frame, so a stored top is where the title bar goes.
+    resize(p.Width, p.Height);
+    move(p.Left, p.Top);
 }
 
 void frmMain::OnSplitterDragged(int dx)
@@ -157,6 +221,32 @@ void frmMain::resizeEvent(QResizeEvent* event)
     // The radio link's reply time-out is left alone: a resize during a transfer
     // must not leave the job waiting for a time-out that never comes.
     LoadBKPic();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        FollowChildArea(resize->oldSize(), resize->size());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::FollowChildArea(const QSize& oldSize, const QSize& newSize)
+{
+    constexpr int EdgeSlack = 8;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (!sub->widget() || sub->widget()->objectName() != NameChannelWindow) continue;
+        if (sub->isMaximized() || sub->isMinimized()) continue;
+        const QRect g = sub->geometry();
+        const QSize first = sub->sizeHint();
+        QSize size = g.size();
+        if (!oldSize.isValid() || g.right() + 1 >= oldSize.width() - EdgeSlack)
+            size.setWidth(std::max(first.width(), newSize.width() - g.x()));
+        if (!oldSize.isValid() || g.bottom() + 1 >= oldSize.height() - EdgeSlack)
+            size.setHeight(std::max(first.height(), newSize.height() - g.y()));
+        if (size != g.size()) sub->resize(size);
+    }
 }
 
 void frmMain::changeEvent(QEvent* event)
@@ -202,9 +292,27 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::StorePlacement()
 {
-    const QRect g = geometry();
+    // The frame's corner and the inside size, as PlaceMainWindow applies them.
+    const QPoint corner = pos();
     ctx_.Store->WritePlacement(
-        {PixelsToTwips(g.left()), PixelsToTwips(g.top()), PixelsToTwips(g.width()), PixelsToTwips(g.height())});
+        {PixelsToTwips(corner.x()), PixelsToTwips(corner.y()), PixelsToTwips(width()), PixelsToTwips(height())});
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && IsDataFileUrl(urls.constFirst())) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !IsDataFileUrl(urls.constFirst())) return;
+    event->acceptProposedAction();
+    const QString path = urls.constFirst().toLocalFile();
+    // After the drop has ended: the question and the open must not run inside
+    // the drag source's event loop.
+    QTimer::singleShot(0, this, [this, path] { OpenFileFromOutside(path); });
 }
 
 }  // namespace mv::gui

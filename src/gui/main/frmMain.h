@@ -68,6 +68,13 @@ public:
     void FileNew();      // menu: asks first
     void ToolbarNew();   // toolbar: no question
     void FileOpen();
+    // A file from outside the Open dialog (the command line, a dropped file, the
+    // recent files): the unsaved-changes question, then as File > Open. When the
+    // file cannot be opened, the channel window shows the document kept.
+    bool OpenFileFromOutside(const QString& path);
+    // File > Recent Files, newest first.
+    QStringList RecentFiles() const;
+    void OpenRecentFile(const QString& path);
     void FileSave();
     void FileSaveAs();
     void FileExit();
@@ -90,8 +97,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // The toolbar's own context menu would hide it behind the View menu's back.
+    QMenu* createPopupMenu() override { return nullptr; }
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -110,6 +122,15 @@ private:
     bool SaveForLeaving();
     bool SaveAsDialog();
     void StorePlacement();
+    // The stored placement where it still fits the screens; on a first start a
+    // size that holds the channel window, centred.
+    void PlaceMainWindow(bool firstStart);
+    bool OpenChosenFile(const QString& chosen);
+    void NoteRecentFile(const QString& path);
+    void UpdateRecentMenu();
+    // The channel window reaching the child area's right or bottom edge follows
+    // that edge when the area changes size, down to its first size.
+    void FollowChildArea(const QSize& oldSize, const QSize& newSize);
     QString TemplatePath(const std::string& name) const;
 
     AppContext& ctx_;
@@ -122,6 +143,7 @@ private:
     QMap<QString, QMenu*> menus_;
     QMap<QString, QAction*> toolButtons_;
     QMenu* windowMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QList<QAction*> windowListActions_;
     QLabel* panels_[5] = {};
     QTimer timerReNew_;

@@ -9,9 +9,12 @@
 #include "app/AppContext.h"
 #include "app/FileDialogs.h"
 #include "app/QtText.h"
+#include "app/RecentFiles.h"
+#include "app/SettingsStore.h"
 #include "document/DocumentOps.h"
 #include "editors/EditorWindow.h"
 #include "main/frmMain.h"
+#include "text/MainTexts.h"
 #include "text/SharedTexts.h"
 
 namespace mv::gui {
@@ -69,6 +72,7 @@ bool frmMain::SaveAsDialog()
     if (chosen.isEmpty()) return false;
     ctx_.Doc.DocumentPath = U(QDir::toNativeSeparators(chosen));
     const bool saved = SaveDataFile(ctx_.Doc, *ctx_.Prompt, ctx_.Lang());
+    if (saved) NoteRecentFile(chosen);
     ShowDocumentCaption();
     return saved;
 }
@@ -79,6 +83,7 @@ bool frmMain::SaveForLeaving()
     // having "new.dat" written into whatever the current folder is.
     if (ctx_.Doc.IsUntitled) return SaveAsDialog();
     const bool saved = SaveDataFile(ctx_.Doc, *ctx_.Prompt, ctx_.Lang());
+    if (saved) NoteRecentFile(Q(ctx_.Doc.DocumentPath));
     ShowDocumentCaption();
     return saved;
 }
@@ -102,13 +107,60 @@ void frmMain::FileOpen()
     if (!SaveChangesFirst()) return;
     const QString chosen = ctx_.Dialogs->GetOpenFileName(this, fileFilter_);
     if (chosen.isEmpty()) return;
+    OpenChosenFile(chosen);
+}
+
+bool frmMain::OpenChosenFile(const QString& chosen)
+{
     CloseEditorWindows();
     const OpenContext open{ctx_.Versions, switcher_.get(), *ctx_.Prompt, ctx_.Lang()};
-    if (!OpenDataFile(ctx_.Doc, U(QDir::toNativeSeparators(chosen)), open)) return;
+    if (!OpenDataFile(ctx_.Doc, U(QDir::toNativeSeparators(chosen)), open)) return false;
+    NoteRecentFile(chosen);
     OpenEditorWindow(NameChannelWindow);
     ShowDocumentCaption();
     Change_Language();
     CascadeEditorWindows();
+    return true;
+}
+
+bool frmMain::OpenFileFromOutside(const QString& path)
+{
+    if (!SaveChangesFirst()) return false;
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (OpenChosenFile(full)) return true;
+    // The message was given; the document kept is shown again.
+    OpenEditorWindow(NameChannelWindow);
+    ShowDocumentCaption();
+    CascadeEditorWindows();
+    return false;
+}
+
+QStringList frmMain::RecentFiles() const
+{
+    return ctx_.Store->ReadRecentFiles();
+}
+
+void frmMain::NoteRecentFile(const QString& path)
+{
+    std::vector<std::string> list;
+    for (const QString& f : RecentFiles()) list.push_back(U(f));
+    QStringList out;
+    for (const std::string& f : AddRecentFile(list, U(QFileInfo(path).absoluteFilePath()))) out << Q(f);
+    ctx_.Store->WriteRecentFiles(out);
+}
+
+void frmMain::OpenRecentFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        std::vector<std::string> list;
+        for (const QString& f : RecentFiles()) list.push_back(U(f));
+        QStringList out;
+        for (const std::string& f : RemoveRecentFile(list, U(path))) out << Q(f);
+        ctx_.Store->WriteRecentFiles(out);
+        ctx_.Prompt->Tell(U(Q(texts::MsgRecentFileMissing, ctx_.Lang()).arg(path)), PromptIcon::Warning);
+        return;
+    }
+    OpenFileFromOutside(path);
 }
 
 void frmMain::FileSave()
@@ -120,7 +172,7 @@ void frmMain::FileSave()
     const QString name = QFileInfo(Q(ctx_.Doc.DocumentPath)).fileName();
     const std::string question = '"' + U(name) + '"' + texts::MsgOverwrite.In(ctx_.Lang());
     if (ctx_.Prompt->Ask(question, PromptButtons::OkCancel, PromptIcon::Question) != PromptAnswer::Ok) return;
-    SaveDataFile(ctx_.Doc, *ctx_.Prompt, ctx_.Lang());
+    if (SaveDataFile(ctx_.Doc, *ctx_.Prompt, ctx_.Lang())) NoteRecentFile(Q(ctx_.Doc.DocumentPath));
     ShowDocumentCaption();
 }
 

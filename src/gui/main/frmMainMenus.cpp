@@ -1,6 +1,7 @@
 // The main window's menus, toolbar and captions.
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 #include "main/ToolbarIcons.h"
 #include "main/TreePane.h"
 #include "main/frmMain.h"
+#include "text/Accelerator.h"
 #include "text/MainTexts.h"
 #include "text/SharedTexts.h"
 
@@ -86,6 +88,17 @@ void frmMain::BuildMenus()
             actions_.insert(action->objectName(), action);
         }
     }
+    // File > Recent Files, above Exit.
+    QMenu* fileMenu = menus_.value(QStringLiteral("mnuFile"));
+    QAction* exitItem = actions_.value(QStringLiteral("mnuFileExit"));
+    recentMenu_ = new QMenu(fileMenu);
+    recentMenu_->setObjectName(QStringLiteral("mnuFileRecent"));
+    fileMenu->insertMenu(exitItem, recentMenu_);
+    fileMenu->insertSeparator(exitItem);
+    recentMenu_->menuAction()->setObjectName(QStringLiteral("mnuFileRecent"));
+    actions_.insert(recentMenu_->objectName(), recentMenu_->menuAction());
+    connect(fileMenu, &QMenu::aboutToShow, this, &frmMain::UpdateRecentMenu);
+
     windowMenu_ = menus_.value(QStringLiteral("mnuWindow"));
     connect(windowMenu_, &QMenu::aboutToShow, this, &frmMain::UpdateWindowMenu);
 
@@ -167,7 +180,23 @@ void frmMain::ApplyMainCaptions()
     for (const auto& spec : Toolbar)
         if (spec.TooltipFrom)
             toolButtons_.value(QString::fromUtf8(spec.Key))
-                ->setToolTip(Q(texts::MenuCaptionOf(spec.TooltipFrom), lang));
+                ->setToolTip(Q(StripAccelerator(texts::MenuCaptionOf(spec.TooltipFrom)[lang])));
+    recentMenu_->setTitle(Q(texts::CapRecentFiles, lang));
+    UpdateRecentMenu();
+}
+
+void frmMain::UpdateRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(files[i]);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path = files[i]] { OpenRecentFile(path); });
+    }
+    recentMenu_->menuAction()->setEnabled(!files.isEmpty());
 }
 
 void frmMain::Change_Language()

@@ -49,10 +49,10 @@ TEST_F(LanguageChangeTest, ChosenLanguageRecaptionsMenusAndTooltipsAndReopensOnl
     EXPECT_EQ(ctx.Settings.PreviousLanguageIndex, 2);
     EXPECT_EQ(main->menuBar()->actions().first()->text(), QStringLiteral("文件&F"));
     EXPECT_EQ(main->Action(QStringLiteral("mnuReadFromRadio"))->text(), QStringLiteral("从对讲机读取数据(&R)"));
-    EXPECT_EQ(main->ToolButton(QStringLiteral("WriteRadio"))->toolTip(), QStringLiteral("向对讲机写入数据(&W)"));
-    EXPECT_EQ(main->ToolButton(QStringLiteral("打印"))->toolTip(), QStringLiteral("打印(&P)"));
+    EXPECT_EQ(main->ToolButton(QStringLiteral("WriteRadio"))->toolTip(), QStringLiteral("向对讲机写入数据"));
+    EXPECT_EQ(main->ToolButton(QStringLiteral("打印"))->toolTip(), QStringLiteral("打印"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("8273[28.000000 - 29.700000 MHz][文件名:new.dat]"));
-    EXPECT_EQ(main->Pane()->Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("信道信息(&C)"));
+    EXPECT_EQ(main->Pane()->Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("信道信息"));
     EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
     EXPECT_TRUE(ReadSettingsFile().contains("CurrentLanguage=2"));
 }

@@ -57,7 +57,8 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
     QStringList bar;
     for (QAction* a : main->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
-    EXPECT_EQ(MenuItems("mnuFile"), (QStringList{"&New", "&Open", "&Save", "Save &As", "-", "-", "E&xit"}));
+    EXPECT_EQ(MenuItems("mnuFile"),
+              (QStringList{"&New", "&Open", "&Save", "Save &As", "-", "-", "Recent &Files", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Channel Information", "-", "&Option Features", "-", "-",
                                                  "Local &Information", "Embedded &Message"}));
     EXPECT_EQ(MenuItems("mnuProgram"), (QStringList{"&Read from Radio", "&Write to Radio"}));
@@ -81,8 +82,8 @@ TEST_F(MainWindowTest, ToolbarButtonsByKeyWithSeparatorsAndTooltipsFromTheMenuCa
     EXPECT_EQ(positions, (QStringList{"新建", "打开", "保存", "-", "打印", "-", "ReadRadio", "CommSet", "WriteRadio",
                                       "-", "(hidden)", "-", "About"}));
     const std::pair<const char*, const char*> tips[] = {
-        {"新建", "&New"}, {"打开", "&Open"}, {"保存", "&Save"}, {"打印", "&Print"}, {"ReadRadio", "&Read from Radio"},
-        {"CommSet", "&Communication Port"}, {"WriteRadio", "&Write to Radio"}, {"About", "&About MV-8273"}};
+        {"新建", "New"}, {"打开", "Open"}, {"保存", "Save"}, {"打印", "Print"}, {"ReadRadio", "Read from Radio"},
+        {"CommSet", "Communication Port"}, {"WriteRadio", "Write to Radio"}, {"About", "About MV-8273"}};
     for (const auto& [key, tip] : tips) EXPECT_EQ(main->ToolButton(QString::fromUtf8(key))->toolTip(), QString::fromUtf8(tip));
 }
 
@@ -107,8 +108,8 @@ TEST_F(MainWindowTest, TreeListsTheEditorAreasWithTheirMenuCaptions)
     QStringList children;
     for (int i = 0; i < root->childCount(); ++i)
         children << root->child(i)->data(0, Qt::UserRole).toString() + QLatin1Char('=') + root->child(i)->text(0);
-    EXPECT_EQ(children, (QStringList{"N1=&Channel Information", "N2=&Option Features", "N8=Local &Information",
-                                     "N9=Embedded &Message"}));
+    EXPECT_EQ(children, (QStringList{"N1=Channel Information", "N2=Option Features", "N8=Local Information",
+                                     "N9=Embedded Message"}));
 }
 
 TEST_F(MainWindowTest, ClickingATreeNodeOpensItsWindow)

@@ -1,0 +1,182 @@
+// The main window on a 1280x800 screen: first size, placement, the child area,
+// the channel grid following its window, captions without accelerator marks,
+// the port panel and the toolbar's context menu.
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "app/QtText.h"
+#include "app/Twips.h"
+#include "channels/frmCommChInfo.h"
+#include "gui/GuiFixture.h"
+#include "main/TreePane.h"
+#include "main/frmMain.h"
+
+namespace mv::gui::test {
+namespace {
+
+// One 1280x800 screen for the whole program, set before the application starts.
+const bool ScreenSet = [] {
+    const QString config = QDir::temp().filePath(QStringLiteral("mv_desktop_screen_%1.json").arg(getpid()));
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(R"({"screens": [{"name": "S1", "x": 0, "y": 0, "width": 1280, "height": 800,
+                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config).toLocal8Bit());
+    return true;
+}();
+
+class DesktopFitTest : public GuiTest {
+protected:
+    void Start()
+    {
+        main = std::make_unique<frmMain>(ctx);
+        main->Load();
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    }
+    void TearDown() override { main.reset(); }
+
+    QMdiSubWindow* ChannelSub() const
+    {
+        for (QMdiSubWindow* sub : main->WindowArea()->subWindowList())
+            if (sub->widget()->objectName() == QStringLiteral("frmCommChInfo")) return sub;
+        return nullptr;
+    }
+    frmCommChInfo* Channels() const { return qobject_cast<frmCommChInfo*>(ChannelSub()->widget()); }
+    // r (in w's coordinates) lies inside the visible part of the child area.
+    bool Visible(QWidget* w, const QRect& r) const
+    {
+        QWidget* viewport = main->WindowArea()->viewport();
+        const QRect inArea(w->mapTo(viewport, r.topLeft()), r.size());
+        return viewport->rect().contains(inArea);
+    }
+
+    std::unique_ptr<frmMain> main;
+};
+
+TEST_F(DesktopFitTest, FirstStartHoldsTheChannelWindowAndItsCloseButton)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 800));
+    Start();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(main->frameGeometry()));
+    // Centred.
+    EXPECT_NEAR(main->frameGeometry().center().x(), 640, 2);
+    QMdiSubWindow* sub = ChannelSub();
+    ASSERT_NE(sub, nullptr);
+    auto* close = sub->widget()->findChild<QPushButton*>(QStringLiteral("CommandClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(Visible(close, close->rect()));
+    EXPECT_TRUE(Visible(sub, sub->rect()));
+}
+
+TEST_F(DesktopFitTest, ASmallMainWindowScrollsToTheChannelWindowsLastControl)
+{
+    store->WritePlacement({300, 300, 9000, 6000});
+    Start();
+    QMdiArea* area = main->WindowArea();
+    EXPECT_LT(area->viewport()->width(), ChannelSub()->width());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    auto* close = ChannelSub()->widget()->findChild<QPushButton*>(QStringLiteral("CommandClose"));
+    EXPECT_TRUE(Visible(close, close->rect()));
+}
+
+TEST_F(DesktopFitTest, SavedPlacementIsTheFramesAndOneOffEveryScreenIsCentred)
+{
+    store->WritePlacement({PixelsToTwips(100), PixelsToTwips(50), 12000, 9000});
+    Start();
+    EXPECT_EQ(main->pos(), QPoint(100, 50));
+    EXPECT_EQ(main->size(), QSize(TwipsToPixels(12000), TwipsToPixels(9000)));
+    main.reset();
+
+    store->WritePlacement({PixelsToTwips(3000), PixelsToTwips(50), 12000, 9000});
+    Start();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(main->frameGeometry()));
+    EXPECT_NEAR(main->frameGeometry().center().x(), 640, 2);
+    main.reset();
+
+    store->WritePlacement({PixelsToTwips(100), PixelsToTwips(-10), 12000, 9000});
+    Start();
+    EXPECT_EQ(main->pos(), QPoint(100, 0));
+}
+
+TEST_F(DesktopFitTest, GridAndColumnsFollowTheWindowFromTheirFirstSize)
+{
+    Start();
+    QTableWidget* grid = Channels()->Grid();
+    const int firstGrid = grid->width();
+    const int firstColumn = grid->columnWidth(1);
+
+    main->resize(main->width() + 200, main->height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->width() > firstGrid; }, 2000));
+    EXPECT_GT(grid->columnWidth(1), firstColumn);
+    auto* close = ChannelSub()->widget()->findChild<QPushButton*>(QStringLiteral("CommandClose"));
+    EXPECT_EQ(close->geometry().right(), grid->geometry().right());
+
+    // The channel window on its own, back to its first size and smaller.
+    ChannelSub()->resize(ChannelSub()->sizeHint());
+    EXPECT_EQ(grid->columnWidth(1), firstColumn);
+    ChannelSub()->resize(ChannelSub()->sizeHint() - QSize(200, 0));
+    EXPECT_LT(grid->width(), firstGrid);
+    EXPECT_EQ(grid->columnWidth(1), firstColumn);
+    EXPECT_TRUE(Visible(close, close->rect()));
+}
+
+TEST_F(DesktopFitTest, TreeNodesAndTooltipsWithoutAcceleratorMarksInBothLanguages)
+{
+    for (int lang : {1, 2}) {
+        ctx.Settings.LanguageIndex = ctx.Settings.PreviousLanguageIndex = lang;
+        Start();
+        QTreeWidgetItem* top = main->Pane()->Tree()->topLevelItem(0);
+        for (int i = 0; i < top->childCount(); ++i)
+            EXPECT_FALSE(top->child(i)->text(0).contains(QLatin1Char('&'))) << top->child(i)->text(0).toStdString();
+        for (const char* key : {"打开", "ReadRadio", "About"})
+            EXPECT_FALSE(main->ToolButton(QString::fromUtf8(key))->toolTip().contains(QLatin1Char('&')));
+        // The menus keep them.
+        EXPECT_TRUE(main->Action(QStringLiteral("mnuChannelInfo"))->text().contains(QLatin1Char('&')));
+        main.reset();
+    }
+    EXPECT_EQ(main, nullptr);
+}
+
+TEST_F(DesktopFitTest, PortPanelShowsComNumbersAndDevicePathsAsTheyStand)
+{
+    Start();
+    auto* panel = main->statusBar()->findChild<QLabel*>(QStringLiteral("Panel3"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"COM3", "COM3"}, {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"/dev/pts/7", "/dev/pts/7"}, {"COMX", "COMX"}};
+    for (const auto& [port, shown] : cases) {
+        ctx.Settings.PortName = port;
+        main->ShowPortPanel();
+        EXPECT_EQ(panel->text(), QString::fromUtf8(shown));
+    }
+}
+
+TEST_F(DesktopFitTest, ToolbarHasNoContextMenuThatHidesIt)
+{
+    Start();
+    auto* bar = main->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
+    ASSERT_NE(bar, nullptr);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(bar, &event);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(bar->isVisible());
+}
+
+}  // namespace
+}  // namespace mv::gui::test
