@@ -180,7 +180,9 @@ TEST_F(DocumentCommandsTest, ExitYesForATitledDocumentSavesItWithoutADialog)
 TEST_F(DocumentCommandsTest, ExitNoClosesAndStoresThePlacement)
 {
     ModifyDocument();
-    main->setGeometry(30, 40, 800, 600);
+    // The frame's corner and the inside size.
+    main->move(30, 40);
+    main->resize(800, 600);
     prompt.Then(PromptAnswer::No);
     main->Action(QStringLiteral("mnuFileExit"))->trigger();
     EXPECT_FALSE(main->isVisible());
