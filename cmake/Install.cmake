@@ -5,9 +5,10 @@
 #                                          root, so the programs find it from bin/../share:
 #                                          Version.ini, language/mysetup.ini, V700/Init, V700/PIC
 #   share/applications/, share/metainfo/   the desktop entry and its AppStream metainfo
+#   share/mime/packages/                   the data files' MIME type (shared-mime-info)
 #   share/icons/hicolor/                   the icon: scalable and in PNG sizes
 #   share/man/man1/                        the manual pages
-#   share/doc/mv8273/                      README.md, user-guide.md
+#   share/doc/mv8273/                      README.md, user-guide.md, copyright (GPL-3.0-or-later)
 #
 # The settings file the program writes lives per user in ~/.config/mv8273/ and is
 # created from share/mv8273/language/mysetup.ini on the first start.
@@ -28,12 +29,15 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/mysetup.ini DESTINATION ${MV_INSTALL
 install(DIRECTORY ${MV_VERSION_DIR}/Init DESTINATION ${MV_INSTALL_DATA_DIR}/V700)
 install(DIRECTORY ${MV_VERSION_DIR}/PIC DESTINATION ${MV_INSTALL_DATA_DIR}/V700 OPTIONAL)
 
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/user-guide.md DESTINATION share/doc/mv8273)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/user-guide.md
+              ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/mv8273)
 
 # The menu entry, its metainfo and the icon belong to the desktop program.
 if(TARGET mv8273)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/${MV_APP_ID}.desktop DESTINATION share/applications)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/${MV_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/${MV_APP_ID}.mime.xml DESTINATION share/mime/packages
+          RENAME ${MV_APP_ID}.xml)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/mv8273.svg DESTINATION share/icons/hicolor/scalable/apps)
   foreach(_n ${MV_ICON_SIZES})
     install(FILES ${CMAKE_BINARY_DIR}/packaging/icons/${_n}x${_n}/apps/mv8273.png

@@ -29,4 +29,21 @@ English and Chinese.
 This package holds the desktop program (mv8273), a command-line tool
 (mv8273-cli) and a radio simulator on a pseudo-terminal (mv8273-sim).")
 
+# The Qt platform plugin the desktop program starts with lives in a package
+# that no program links against (on Debian 12 libqt6gui6, which shlibdeps finds
+# anyway; later releases move it to qt6-qpa-plugins): named here when it is
+# another package, so a --no-install-recommends installation starts.
+if(TARGET mv8273 AND DEFINED QT6_INSTALL_PREFIX)
+  find_program(MV_DPKG_QUERY dpkg-query)
+  set(_plugin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqxcb.so)
+  if(MV_DPKG_QUERY AND EXISTS ${_plugin})
+    execute_process(COMMAND ${MV_DPKG_QUERY} -S ${_plugin} OUTPUT_VARIABLE _owner ERROR_QUIET
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REGEX REPLACE ":.*" "" _owner "${_owner}")
+    if(_owner AND NOT _owner STREQUAL "libqt6gui6")
+      set(CPACK_DEBIAN_PACKAGE_DEPENDS ${_owner})
+    endif()
+  endif()
+endif()
+
 include(CPack)

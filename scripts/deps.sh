@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the screenshots need
-# (only those that are missing). Run as root or with sudo available.
+# (only those that are missing). As root it runs apt-get itself; as another user
+# through sudo, when sudo is installed.
 set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
@@ -8,7 +9,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-noto-cjk imagemagick
-  dpkg-dev file groff-base desktop-file-utils appstream locales
+  dpkg-dev file groff-base desktop-file-utils appstream locales lintian shared-mime-info
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -19,7 +20,14 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Not root and sudo is not installed: run this as root once, or install them as root:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, runs every test; then the same tests again
 # in a build with AddressSanitizer and UndefinedBehaviorSanitizer; then a short
-# run of every fuzz harness.
+# run of every fuzz harness. Run it as root or as a user: packages are installed
+# through sudo only when not root (scripts/deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh

@@ -4,7 +4,8 @@
 # in their places, dependencies from the binaries, the programs answering
 # --help and --version, a new document made from the installed templates, the
 # desktop program starting offscreen with its settings in the user's config
-# folder, the manual pages, the desktop entry and the AppStream metainfo.
+# folder, the manual pages, the desktop entry and the AppStream metainfo, the
+# data files' MIME type, the licence, and lintian's verdict on the package.
 #
 #   PackageTest.sh BUILD_DIR SOURCE_DIR VERSION PROGRAMS
 #
@@ -74,6 +75,16 @@ for lib in "${wanted[@]}"; do
     # shlibdeps writes "name (>= version)"
     grep -Eq "(^|, )${lib//+/\\+}( |,|$)" <<<"$depends" || fail "Depends lacks $lib"
 done
+if has_program mv8273; then
+    # The platform plugin the program starts with (X11), whichever package holds it,
+    # must come with the package even without recommended packages.
+    plugin_owner=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | head -n 1 | cut -d: -f1)
+    if [[ -z $plugin_owner ]]; then
+        fail "no installed package holds the Qt xcb platform plugin"
+    else
+        grep -Eq "(^|, )${plugin_owner}( |,|$)" <<<"$depends" || fail "Depends lacks $plugin_owner (the platform plugin)"
+    fi
+fi
 
 step "contents"
 dpkg-deb -x "$deb" "$root"
@@ -88,6 +99,8 @@ expected=(
     "$data/V700/Init/1_LN-7373.dat"
     "$data/V700/Init/1_LN-7373_New.dat"
     usr/share/doc/mv8273/README.md
+    usr/share/doc/mv8273/user-guide.md
+    usr/share/doc/mv8273/copyright
 )
 for p in "${programs[@]}"; do
     expected+=("usr/bin/$p" "usr/share/man/man1/$p.1.gz")
@@ -98,6 +111,7 @@ if has_program mv8273; then
         "$data/V700/PIC/BK_2.jpg"
         "usr/share/applications/$appId.desktop"
         "usr/share/metainfo/$appId.metainfo.xml"
+        "usr/share/mime/packages/$appId.xml"
         usr/share/icons/hicolor/scalable/apps/mv8273.svg
     )
     for n in 16 22 24 32 48 64 128 256; do
@@ -250,6 +264,51 @@ if has_program mv8273; then
     appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
     exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     [[ -x $root/usr/bin/$exec ]] || fail "the desktop entry starts '$exec', which the package lacks"
+fi
+
+if has_program mv8273; then
+    step "data files from the desktop"
+    grep -Eq '^Exec=mv8273 %f$' "$desktop" || fail "the desktop entry does not pass the file (%f)"
+    grep -q '^MimeType=application/x-mv8273-data;$' "$desktop" || fail "the desktop entry names no MIME type"
+    mime=$root/usr/share/mime/packages/$appId.xml
+    grep -q '<match type="string" offset="0" value="V700"/>' "$mime" || fail "the MIME type has no V700 magic"
+    # The type as the desktop finds it: a data file is known by its contents,
+    # another program's .dat file is not claimed.
+    mkdir -p "$work/mime/mime/packages"
+    cp "$mime" "$work/mime/mime/packages/"
+    if update-mime-database "$work/mime/mime" >"$work/mime.log" 2>&1; then
+        grep -q '^application/x-mv8273-data$' "$work/mime/mime/types" || fail "the MIME database lacks the type"
+        if command -v gio >/dev/null; then
+            head -c 512 /dev/urandom >"$files/other.dat"
+            type_of() { XDG_DATA_DIRS="$work/mime:/usr/share" gio info -a standard::content-type "$1" | sed -n 's/.*content-type: //p'; }
+            [[ $(type_of "$files/new0.dat") == application/x-mv8273-data ]] || fail "a data file is not of the MIME type"
+            [[ $(type_of "$files/other.dat") != application/x-mv8273-data ]] || fail "another .dat file is claimed"
+        fi
+    else
+        cat "$work/mime.log" >&2
+        fail "update-mime-database refuses the MIME type"
+    fi
+    # A data file given on the command line opens (its name in the caption is
+    # the GUI test's part) and the program still closes normally.
+    run_installed timeout --kill-after=10 300 "$gui" --close-when-shown "$files/new0.dat" >"$work/gui-open.log" 2>&1 ||
+        fail "mv8273 FILE.dat --close-when-shown exit status"
+fi
+
+step "licence"
+[[ -f $source/LICENSE ]] && grep -q 'GNU GENERAL PUBLIC LICENSE' "$source/LICENSE" || fail "no GPL LICENSE at the root"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$root/usr/share/doc/mv8273/copyright" || fail "the copyright file is not machine-readable"
+grep -q '^License: GPL-3+' "$root/usr/share/doc/mv8273/copyright" || fail "the copyright file names no GPL-3+"
+
+step "lintian"
+if command -v lintian >/dev/null; then
+    lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || {
+        cat "$work/lintian.log" >&2
+        fail "lintian reports errors"
+    }
+    cat "$work/lintian.log"
+else
+    fail "lintian is not installed (scripts/deps.sh installs it)"
 fi
 
 if [[ $failures -ne 0 ]]; then
