@@ -5,6 +5,16 @@
 set(MV_PACKAGE_MAINTAINER "MV-8273 programming tool maintainers <maintainers@mv8273.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 
+# The package's change log, as Debian keeps it (compressed without a time stamp).
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.Debian.in ${CMAKE_BINARY_DIR}/packaging/changelog.Debian @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+  COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
+          ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
+  VERBATIM)
+add_custom_target(mv_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz DESTINATION share/doc/mv8273)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mv8273)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

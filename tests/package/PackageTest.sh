@@ -101,6 +101,7 @@ expected=(
     usr/share/doc/mv8273/README.md
     usr/share/doc/mv8273/user-guide.md
     usr/share/doc/mv8273/copyright
+    usr/share/doc/mv8273/changelog.Debian.gz
 )
 for p in "${programs[@]}"; do
     expected+=("usr/bin/$p" "usr/share/man/man1/$p.1.gz")
