@@ -3,7 +3,8 @@
 # build/screenshots/ (English and Chinese main window, port dialog, progress
 # window, both About windows, print list, language dialog, radio information,
 # optional features and local information, channel window in both languages
-# as opened and with a tone list editor open).
+# as opened and with a tone list editor open), and the first start of the
+# program at 1280x800 and 1920x1080 in both languages.
 # Usage: scripts/screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,3 +38,25 @@ INNER
 chmod +x "$out/.tour.sh"
 xvfb-run -a -s "-screen 0 1280x800x24" "$out/.tour.sh" "$build/tools/mv8273-tour" "$build/root/V700" "$out"
 rm -f "$out/.tour.sh"
+
+# The first start as a new user meets it (no saved placement, a fresh settings
+# file) at two screen sizes in both languages: first-start-<lang>-<size>.png.
+first="$(mktemp -d)"
+trap 'rm -rf "$first"' EXIT
+for lang in 1 2; do
+  for size in 1280x800 1920x1080; do
+    rm -rf "$first/root" "$first/home"
+    cp -a "$build/root" "$first/root"
+    mkdir -p "$first/home"
+    printf '[language]\nIsFirstRun=0\nCurrentLanguage=%s\ncomPort=1\nHandshaking=0\nStopBit=1\n' "$lang" \
+      >"$first/root/language/mysetup.ini"
+    name="first-start-$([ "$lang" = 1 ] && echo en || echo zh)-$size.png"
+    HOME="$first/home" XDG_CONFIG_HOME="$first/home/.config" \
+      xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+        "$1" & pid=$!
+        sleep 4
+        import -window root "$2"
+        kill "$pid"' _ "$first/root/V700/mv8273" "$out/$name"
+    echo "$out/$name"
+  done
+done
