@@ -50,9 +50,10 @@ int main(int argc, char** argv)
         QStringLiteral("close-when-shown"),
         QStringLiteral("Close the main window as soon as it is shown (checks that the program starts)."));
     parser.addOption(closeWhenShown);
-    parser.addPositionalArgument(QStringLiteral("FILE.dat"),
-                                 QStringLiteral("A data file to open at start (the desktop passes a double-clicked file)."),
-                                 QStringLiteral("[FILE.dat]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE.dat"),
+        QStringLiteral("A data file to open at start (the desktop passes a double-clicked file)."),
+        QStringLiteral("[FILE.dat]"));
 
     if (AsksForHelpOrVersion(argc, argv)) {
         QCoreApplication core(argc, argv);

@@ -72,7 +72,8 @@ void FrmComSet::ShowPorts(const QString& port)
     // highlighted entry and an open drop-down.
     if (ports == shownPorts_ && combo_->count() == ports.size()) return;
     shownPorts_ = ports;
-    const QMap<QString, QString> descriptions = ctx_.PortDescriptions ? ctx_.PortDescriptions() : QMap<QString, QString>();
+    const QMap<QString, QString> descriptions =
+        ctx_.PortDescriptions ? ctx_.PortDescriptions() : QMap<QString, QString>();
     const QString match = ComboTextMatch(ports, port);
     const QSignalBlocker quiet(combo_);
     combo_->clear();

@@ -20,7 +20,8 @@ protected:
         GuiTest::SetUp();
         ctx.ListPorts = [this] { return ports; };
         ctx.PortDescriptions = [] {
-            return QMap<QString, QString>{{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("USB Serial, FTDI, A10K3XYZ")}};
+            return QMap<QString, QString>{
+                {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("USB Serial, FTDI, A10K3XYZ")}};
         };
     }
     QStringList ports{"/dev/ttyS0", "/dev/ttyUSB0"};

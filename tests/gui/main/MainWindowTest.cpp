@@ -82,8 +82,10 @@ TEST_F(MainWindowTest, ToolbarButtonsByKeyWithSeparatorsAndTooltipsFromTheMenuCa
     EXPECT_EQ(positions, (QStringList{"新建", "打开", "保存", "-", "打印", "-", "ReadRadio", "CommSet", "WriteRadio",
                                       "-", "(hidden)", "-", "About"}));
     const std::pair<const char*, const char*> tips[] = {
-        {"新建", "New"}, {"打开", "Open"}, {"保存", "Save"}, {"打印", "Print"}, {"ReadRadio", "Read from Radio"},
-        {"CommSet", "Communication Port"}, {"WriteRadio", "Write to Radio"}, {"About", "About MV-8273"}};
+        {"新建", "New"},          {"打开", "Open"},
+        {"保存", "Save"},         {"打印", "Print"},
+        {"ReadRadio", "Read from Radio"}, {"CommSet", "Communication Port"},
+        {"WriteRadio", "Write to Radio"}, {"About", "About MV-8273"}};
     for (const auto& [key, tip] : tips) EXPECT_EQ(main->ToolButton(QString::fromUtf8(key))->toolTip(), QString::fromUtf8(tip));
 }
 
