@@ -32,6 +32,25 @@ TEST(WindowPlacementStore, DefaultsWhenAbsentOrDamaged)
     EXPECT_EQ(p.Height, 10500);
 }
 
+TEST(WindowPlacementStore, SavedOnlyWithAllFourValuesAndRecentFilesRoundTrip)
+{
+    test::TempDir dir;
+    test::WriteBytes(dir.File("placement.conf"), "[Settings]\nMainLeft=10\nMainTop=x\nMainWidth=9000\nMainHeight=1\n");
+    {
+        platform::WindowPlacementStore store(StoreFile(dir));
+        EXPECT_FALSE(store.HasSaved());
+        store.Write({10, 20, 9000, 7000});
+        EXPECT_TRUE(store.HasSaved());
+        EXPECT_TRUE(store.ReadRecentFiles().empty());
+        store.WriteRecentFiles({"/home/u/My Radio & Co/club.dat", "/tmp/a;b=c.dat", "/x/old.dat"});
+        // A shorter list leaves nothing of the longer one behind.
+        store.WriteRecentFiles({"/home/u/My Radio & Co/club.dat", "/x/\u4e2d\u6587.dat"});
+    }
+    const platform::WindowPlacementStore again(StoreFile(dir));
+    EXPECT_EQ(again.ReadRecentFiles(),
+              (std::vector<std::string>{"/home/u/My Radio & Co/club.dat", "/x/\u4e2d\u6587.dat"}));
+}
+
 TEST(WindowPlacementStore, WritesDecimalTextInSectionSettings)
 {
     const std::string why = test::UseCommaLocale();
