@@ -133,9 +133,15 @@ std::vector<PortHolder> FindPortHolders(const std::string& devicePath, bool& pro
         holders.push_back(PortHolder{pid, ProcessName(pid), source});
     };
 
-    // Lock files: a stale one (its process gone) holds nothing.
+    // Lock files, by the name given and by the device it leads to; a stale one
+    // (its process gone) holds nothing.
+    std::vector<std::string> names = LockFileNames(devicePath);
+    const std::string canonical = QFileInfo(QString::fromStdString(devicePath)).canonicalFilePath().toStdString();
+    if (!canonical.empty() && canonical != devicePath)
+        for (const std::string& name : LockFileNames(canonical))
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     for (const std::string& folder : lockFolders.empty() ? SystemLockFolders() : lockFolders) {
-        for (const std::string& name : LockFileNames(devicePath)) {
+        for (const std::string& name : names) {
             QFile lock(QString::fromStdString(folder + "/" + name));
             if (!lock.open(QIODevice::ReadOnly)) continue;
             const QByteArray content = lock.read(256);

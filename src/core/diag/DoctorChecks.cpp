@@ -154,14 +154,13 @@ std::optional<int> PidFromLockFile(std::string_view content)
 std::vector<std::string> LockFileNames(const std::string& devicePath)
 {
     std::vector<std::string> names{"LCK.." + BaseName(devicePath)};
+    // Qt names the lock after the port name: the path without "/dev/", '/' made '_'.
     const std::string dev = "/dev/";
-    if (devicePath.rfind(dev, 0) == 0) {
-        std::string rest = devicePath.substr(dev.size());
-        if (rest.find('/') != std::string::npos) {
-            for (char& c : rest)
-                if (c == '/') c = '_';
-            names.push_back("LCK.." + rest);
-        }
+    std::string rest = devicePath.rfind(dev, 0) == 0 ? devicePath.substr(dev.size()) : devicePath;
+    if (rest.find('/') != std::string::npos) {
+        for (char& c : rest)
+            if (c == '/') c = '_';
+        names.push_back("LCK.." + rest);
     }
     return names;
 }

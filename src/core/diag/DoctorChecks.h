@@ -75,7 +75,8 @@ CheckResult CheckRadioAnswer(bool opened, const std::optional<std::string>& mode
 // (the old form). Nothing when the content is neither.
 std::optional<int> PidFromLockFile(std::string_view content);
 // The lock file names of a device: "LCK..ttyUSB0" and, for a device in a
-// sub-folder of /dev, the form with '_' for '/' ("LCK..pts_3").
+// sub-folder of /dev or elsewhere, the form with '_' for '/' ("LCK..pts_3",
+// "LCK.._tmp_radio").
 std::vector<std::string> LockFileNames(const std::string& devicePath);
 
 // "ok", "warning", "FAILED", "skipped".
