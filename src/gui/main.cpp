@@ -3,13 +3,16 @@
 //   mv8273                      the program
 //   mv8273 --demo               the same with a simulated radio on a pseudo-terminal, selected as its port
 //   mv8273 --close-when-shown   starts, shows the main window and closes it at once (a start-up check)
+//   mv8273 --log FILE --verbose the log to a file and to stderr
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
 
 #include <cstring>
+#include <cstdio>
 
+#include "Logging.h"
 #include "app/Application.h"
 
 namespace {
@@ -48,6 +51,14 @@ int main(int argc, char** argv)
         QStringLiteral("close-when-shown"),
         QStringLiteral("Close the main window as soon as it is shown (checks that the program starts)."));
     parser.addOption(closeWhenShown);
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Append the log (paths found, settings, ports, job steps, errors) to "
+                                                "FILE."),
+                                 QStringLiteral("FILE"));
+    parser.addOption(log);
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Also write the log, with its debug messages, to stderr."));
+    parser.addOption(verbose);
 
     if (AsksForHelpOrVersion(argc, argv)) {
         QCoreApplication core(argc, argv);
@@ -57,6 +68,12 @@ int main(int argc, char** argv)
 
     QApplication qapp(argc, argv);
     parser.process(qapp);
+
+    // Always through the handler: without --log and --verbose the program's info
+    // messages go nowhere.
+    std::string logError;
+    if (!mv::StartLogging({parser.value(log).toStdString(), parser.isSet(verbose)}, logError))
+        std::fprintf(stderr, "mv8273: %s\n", logError.c_str());
 
     mv::gui::Application app;
     app.Start(parser.isSet(demo));

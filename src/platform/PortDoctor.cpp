@@ -67,15 +67,27 @@ PortDoctor::~PortDoctor() = default;
 void PortDoctor::Start(const std::string& port, const std::string& configuredExtras)
 {
     running_ = true;
+    if (LocalChecks(port, configuredExtras)) {
+        StartRadioCheck();
+        return;
+    }
+    running_ = false;
+    Q_EMIT finished();
+}
+
+void PortDoctor::RunLocalChecks(const std::string& port, const std::string& configuredExtras)
+{
+    LocalChecks(port, configuredExtras);
+}
+
+bool PortDoctor::LocalChecks(const std::string& port, const std::string& configuredExtras)
+{
     port_ = port;
     checks_.clear();
     ports_ = DescribeSerialPorts(configuredExtras);
-    qCInfo(lcDoctor) << "ports listed:" << ports_.size();
-    if (port.empty()) {
-        running_ = false;
-        Q_EMIT finished();
-        return;
-    }
+    qCInfo(lcPorts) << "ports listed:" << ports_.size();
+    for (const auto& p : ports_) qCInfo(lcPorts).noquote() << QString::fromStdString(FormatPortLine(p));
+    if (port.empty()) return false;
     const PortAccessFacts facts = GatherAccessFacts(port);
     checks_.push_back(CheckPortExists(facts));
     checks_.push_back(CheckPortPermission(facts));
@@ -87,13 +99,9 @@ void PortDoctor::Start(const std::string& port, const std::string& configuredExt
     for (const auto& c : checks_)
         qCInfo(lcDoctor).noquote() << QString::fromStdString(c.Name) << StatusWord(c.Status).data()
                                    << QString::fromStdString(c.Detail);
-    if (!facts.Exists || !facts.IsCharacterDevice) {
-        checks_.push_back(CheckRadioAnswer(false, std::nullopt, 0));
-        running_ = false;
-        Q_EMIT finished();
-        return;
-    }
-    StartRadioCheck();
+    if (facts.Exists && facts.IsCharacterDevice) return true;
+    checks_.push_back(CheckRadioAnswer(false, std::nullopt, 0));
+    return false;
 }
 
 void PortDoctor::StartRadioCheck()
@@ -158,7 +166,9 @@ std::string PortDoctor::Text() const
     if (port_.empty()) return text;
     text += "Checks of " + port_ + ":\n";
     for (const auto& c : checks_) text += FormatCheck(c);
-    text += ExitCode() == 0 ? "Result: the radio answered.\n" : "Result: the radio did not answer.\n";
+    const bool radioAsked = !checks_.empty() && checks_.back().Name == "radio";
+    if (!radioAsked) text += "(the radio was not asked)\n";
+    else text += ExitCode() == 0 ? "Result: the radio answered.\n" : "Result: the radio did not answer.\n";
     return text;
 }
 

@@ -37,6 +37,8 @@ public:
     bool Running() const { return running_; }
     // Start, then waits in a local event loop for the end (the command line).
     void Run(const std::string& port, const std::string& configuredExtras = {});
+    // The checks before the radio's, with nothing opened (the diagnostic report).
+    void RunLocalChecks(const std::string& port, const std::string& configuredExtras = {});
 
     const std::vector<PortDescription>& Ports() const { return ports_; }
     const std::vector<CheckResult>& Checks() const { return checks_; }
@@ -50,6 +52,8 @@ Q_SIGNALS:
     void finished();
 
 private:
+    // The ports and the checks up to the radio's; false when the radio cannot be asked.
+    bool LocalChecks(const std::string& port, const std::string& configuredExtras);
     void StartRadioCheck();
     void EndRadioCheck();
 
