@@ -166,11 +166,11 @@ std::vector<PortHolder> FindPortHolders(const std::string& devicePath, bool& pro
         if (pid == self) continue;
         QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
         if (!fds.isReadable()) {
-            processesReadable = false;
+            // A process that ended meanwhile hides nothing.
+            if (ProcessAlive(pid)) processesReadable = false;
             continue;
         }
         const QStringList entries = fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        if (entries.isEmpty() && !QFileInfo(fds.path()).isReadable()) processesReadable = false;
         bool holds = false;
         bool farEnd = false;
         for (const QString& fd : entries) {
