@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "diag/DiagnosticReport.h"
 #include "diag/DoctorChecks.h"
 #include "diag/TraceFormat.h"
 
@@ -144,4 +145,35 @@ TEST(TraceFormatTest, LinesCarryTimeDirectionLengthAndBytes)
               "       0 OPEN /dev/ttyUSB0 9600 8N2 handshaking RTS/CTS -> opened");
     EXPECT_EQ(TraceOpenLine(0, "/dev/ttyUSB0", 0, 1, false),
               "       0 OPEN /dev/ttyUSB0 9600 8N1 handshaking none -> refused");
+}
+
+TEST(DiagnosticReportTest, SectionsInOrderWithTheirFallbacks)
+{
+    DiagnosticReportInputs in;
+    in.ProgramVersion = "7.0.1";
+    in.PortName = "/dev/ttyUSB0";
+    in.HandshakeMode = 2;
+    in.StopBits = 2;
+    in.PortLines = {"/dev/ttyUSB0  USB-Serial Controller"};
+    in.Model = "8273";
+    in.Band = "28.000000 - 29.700000 MHz";
+    const std::string report = FormatDiagnosticReport(in);
+    std::size_t at = 0;
+    for (const char* part : {"version: 7.0.1", "document: model 8273, band 28.000000 - 29.700000 MHz",
+                             "distribution: (unknown)", "port: /dev/ttyUSB0", "handshaking: 2 (RTS/CTS)",
+                             "stop bits: 2", "== Serial ports ==\n/dev/ttyUSB0  USB-Serial Controller\n",
+                             "== Port doctor ==\n(not run)\n",
+                             "== Last serial trace ==\n(no job has run since the program started)\n"}) {
+        const std::size_t found = report.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << "\n" << report;
+        at = found;
+    }
+}
+
+TEST(DiagnosticReportTest, DistributionFromOsRelease)
+{
+    EXPECT_EQ(DistributionFromOsRelease("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"),
+              "Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(DistributionFromOsRelease("NAME=Alpine\n"), "Alpine");
+    EXPECT_EQ(DistributionFromOsRelease(""), "");
 }
