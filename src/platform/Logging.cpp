@@ -27,6 +27,7 @@ struct LogState {
     std::ofstream file;
     bool verbose = false;
     bool installed = false;
+    bool rulesSet = false;  // --verbose set the filter rules
     QtMessageHandler previous = nullptr;
 };
 
@@ -84,7 +85,10 @@ bool StartLogging(const LogOptions& options, std::string& error)
             s.installed = true;
         }
     }
-    if (options.Verbose) QLoggingCategory::setFilterRules(QStringLiteral("mv8273.*.debug=true"));
+    if (options.Verbose) {
+        QLoggingCategory::setFilterRules(QStringLiteral("mv8273.*.debug=true"));
+        s.rulesSet = true;
+    }
     if (!options.File.empty() && !s.file.is_open()) {
         error = "cannot write the log file " + options.File + ": " + std::strerror(errno);
         return false;
@@ -101,7 +105,8 @@ void StopLogging()
     s.previous = nullptr;
     s.verbose = false;
     s.file.close();
-    QLoggingCategory::setFilterRules(QString());
+    if (s.rulesSet) QLoggingCategory::setFilterRules(QString());
+    s.rulesSet = false;
 }
 
 bool TakeLogOptions(std::vector<std::string>& args, LogOptions& options, std::string& error)

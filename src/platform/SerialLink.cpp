@@ -62,7 +62,7 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
     const bool opened = port_.open(QIODevice::ReadWrite);
     if (trace_) trace_->Opened(settings.PortName, settings.HandshakeMode, settings.StopBits, opened);
     if (!opened) {
-        qCWarning(lcSerial).noquote() << "cannot open" << port_.portName() << ":" << port_.errorString();
+        qCWarning(lcSerial).noquote() << "cannot open" << QString::fromStdString(settings.PortName) << ":" << port_.errorString();
         // Every failure is a failure: nothing reports a port open that is not.
         if (port_.error() == QSerialPort::PermissionError) {
             // Qt reports a port that another program holds (its lock file, or a
@@ -73,7 +73,7 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
         port_.clearError();
         return result;
     }
-    qCInfo(lcSerial).noquote() << "opened" << port_.portName() << "9600 baud, stop bits" << settings.StopBits
+    qCInfo(lcSerial).noquote() << "opened" << QString::fromStdString(settings.PortName) << "9600 baud, stop bits" << settings.StopBits
                                << "handshaking" << settings.HandshakeMode;
     port_.clear();
     expected_ = 1;
