@@ -70,7 +70,8 @@ int RunRadioInfo(const std::vector<std::string>& args, const Environment& env, s
     SerialTrace trace;
     if (options->Trace && !trace.WriteTo(*options->Trace, error)) return Fail(err, error);
     ConsoleJob job(
-        {doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "radio-info", options->Trace ? &trace : nullptr});
+        {doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "radio-info",
+         options->Trace ? &trace : nullptr});
     if (!job.Run(JobKind::RadioInfo)) return Fail(err, "the read did not complete");
 
     // Radio type and band are the program's and the document's, never the radio's.

@@ -50,7 +50,8 @@ std::unique_ptr<Command> MakeReadCommand(const Environment& env)
 int RunRead(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const auto options = ParseLinkCommandOptions(args, {"--port", "-o", "--image", "--retry", "--codepage", "--trace"}, error);
+    const auto options =
+        ParseLinkCommandOptions(args, {"--port", "-o", "--image", "--retry", "--codepage", "--trace"}, error);
     if (options && options->Help) {
         out << Usage;
         return ExitOk;
@@ -72,7 +73,8 @@ int RunRead(const std::vector<std::string>& args, const Environment& env, std::o
     const std::string& port = *options->Port;
     SerialTrace trace;
     if (options->Trace && !trace.WriteTo(*options->Trace, error)) return Fail(err, error);
-    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "read", options->Trace ? &trace : nullptr});
+    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "read",
+                    options->Trace ? &trace : nullptr});
     if (!job.Run(JobKind::Read)) return Fail(err, "the read did not complete");
 
     const RecordBytes bytes = SerializeRecord(doc.Record);

@@ -73,7 +73,8 @@ int RunWrite(const std::vector<std::string>& args, const Environment& env, std::
     const std::string& port = *options->Port;
     SerialTrace trace;
     if (options->Trace && !trace.WriteTo(*options->Trace, error)) return Fail(err, error);
-    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "write", options->Trace ? &trace : nullptr});
+    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "write",
+                    options->Trace ? &trace : nullptr});
     if (!job.Run(JobKind::Write)) return Fail(err, "the write did not complete");
     out << "write: " << path << " -> " << *options->Port << "\n";
     return ExitOk;

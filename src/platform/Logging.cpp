@@ -52,7 +52,8 @@ const char* LevelName(QtMsgType type)
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     LogState& s = State();
-    const bool ours = context.category && std::strncmp(context.category, LogCategoryPrefix, std::strlen(LogCategoryPrefix)) == 0;
+    const bool ours =
+        context.category && std::strncmp(context.category, LogCategoryPrefix, std::strlen(LogCategoryPrefix)) == 0;
     if (!ours) {
         if (s.previous) s.previous(type, context, message);
         return;

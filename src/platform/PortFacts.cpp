@@ -145,7 +145,8 @@ std::vector<PortHolder> FindPortHolders(const std::string& devicePath, bool& pro
             QFile lock(QString::fromStdString(folder + "/" + name));
             if (!lock.open(QIODevice::ReadOnly)) continue;
             const QByteArray content = lock.read(256);
-            const auto pid = PidFromLockFile(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+            const auto pid =
+                PidFromLockFile(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
             if (pid && ProcessAlive(*pid)) add(*pid, folder + "/" + name);
         }
     }
@@ -176,7 +177,8 @@ std::vector<PortHolder> FindPortHolders(const std::string& devicePath, bool& pro
         for (const QString& fd : entries) {
             const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
             if (target == device) holds = true;
-            else if (ptyIndex >= 0 && (target == QLatin1String("/dev/ptmx") || target == QLatin1String("/dev/pts/ptmx")))
+            else if (ptyIndex >= 0 &&
+                     (target == QLatin1String("/dev/ptmx") || target == QLatin1String("/dev/pts/ptmx")))
                 farEnd = farEnd || PtyIndexOf(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(fd)) == ptyIndex;
         }
         if (holds && !farEnd) add(pid, "/proc");

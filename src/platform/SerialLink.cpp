@@ -33,7 +33,8 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent), lister_([] { return L
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (trace_) {
             const QByteArray partial = port_.isOpen() ? port_.peek(port_.bytesAvailable()) : QByteArray();
-            trace_->TimedOut(expected_, std::string_view(partial.constData(), static_cast<std::size_t>(partial.size())));
+            trace_->TimedOut(expected_,
+                             std::string_view(partial.constData(), static_cast<std::size_t>(partial.size())));
         }
         qCDebug(lcSerial) << "no reply within" << timer_.interval() << "ms";
         if (onTimeout_) onTimeout_();
@@ -62,7 +63,8 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
     const bool opened = port_.open(QIODevice::ReadWrite);
     if (trace_) trace_->Opened(settings.PortName, settings.HandshakeMode, settings.StopBits, opened);
     if (!opened) {
-        qCWarning(lcSerial).noquote() << "cannot open" << QString::fromStdString(settings.PortName) << ":" << port_.errorString();
+        qCWarning(lcSerial).noquote() << "cannot open" << QString::fromStdString(settings.PortName) << ":"
+                                      << port_.errorString();
         // Every failure is a failure: nothing reports a port open that is not.
         if (port_.error() == QSerialPort::PermissionError) {
             // Qt reports a port that another program holds (its lock file, or a
@@ -73,8 +75,8 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
         port_.clearError();
         return result;
     }
-    qCInfo(lcSerial).noquote() << "opened" << QString::fromStdString(settings.PortName) << "9600 baud, stop bits" << settings.StopBits
-                               << "handshaking" << settings.HandshakeMode;
+    qCInfo(lcSerial).noquote() << "opened" << QString::fromStdString(settings.PortName) << "9600 baud, stop bits"
+                               << settings.StopBits << "handshaking" << settings.HandshakeMode;
     port_.clear();
     expected_ = 1;
     result.Opened = true;

@@ -144,7 +144,9 @@ std::optional<int> PidFromLockFile(std::string_view content)
         return std::nullopt;
     }
     if (content.size() == 4) {
-        const auto b = [&content](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(content[i])); };
+        const auto b = [&content](std::size_t i) {
+            return static_cast<unsigned>(static_cast<unsigned char>(content[i]));
+        };
         const unsigned value = b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24);
         if (value > 0 && value < 0x400000u) return static_cast<int>(value);
     }

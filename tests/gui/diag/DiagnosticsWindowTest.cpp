@@ -13,6 +13,7 @@
 #include <set>
 
 #include "dialogs/FrmCheckConnection.h"
+#include "features/MessageLine.h"
 #include "gui/MainFixture.h"
 #include "main/Diagnostics.h"
 #include "main/RadioCommands.h"
@@ -81,7 +82,8 @@ TEST_F(DiagnosticsWindowTest, CheckConnectionShowsTheRadiosModelAndKeepsTheTrace
     QTest::mouseClick(window.CheckButton(), Qt::LeftButton);
     ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
     const QString result = window.ResultView()->toPlainText();
-    EXPECT_TRUE(result.contains(QStringLiteral("radio: the radio answered: model 8273, band 0"))) << result.toStdString();
+    EXPECT_TRUE(result.contains(QStringLiteral("radio: the radio answered: model 8273, band 0")))
+        << result.toStdString();
     EXPECT_TRUE(window.CheckButton()->isEnabled());
     const std::string trace = main->Diag().Trace().Text();
     EXPECT_NE(trace.find(" TX    7 50 52 4f 47 52 41 4d"), std::string::npos) << trace;
@@ -100,18 +102,20 @@ TEST_F(DiagnosticsWindowTest, ReportHoldsTheSectionsAndOfTheDocumentOnlyModelAnd
     ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
     ASSERT_TRUE(ended.front().at(1).toBool());
 
+    StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[0], "PRIVATE LINE");
     const QString path = TempFile(QStringLiteral("report.txt"));
     dialogs.SaveAnswers.push_back(path);
     main->Action(QStringLiteral("mnuHelpDiagnosticReport"))->trigger();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const std::string report = f.readAll().toStdString();
-    for (const char* part : {"== Program ==", "version: " MV_VERSION_STRING, "== System ==", "Qt: ", "== Port settings ==",
-                             "== Serial ports ==", "== Port doctor ==", "== Last serial trace ==", " TX    7 50 52"})
+    for (const char* part : {"== Program ==", "version: " MV_VERSION_STRING, "== System ==", "Qt: ",
+                             "== Port settings ==", "== Serial ports ==", "== Port doctor ==",
+                             "== Last serial trace ==", " TX    7 50 52"})
         EXPECT_NE(report.find(part), std::string::npos) << part;
     EXPECT_NE(report.find("port: " + sim.Path().toStdString()), std::string::npos);
     EXPECT_NE(report.find("document: model " + ctx.Doc.ModelName + ", band " + ctx.Doc.BandText), std::string::npos);
-    EXPECT_EQ(report.find(ctx.Doc.DocumentPath.empty() ? std::string("\x01") : ctx.Doc.DocumentPath), std::string::npos);
+    EXPECT_EQ(report.find("PRIVATE LINE"), std::string::npos);
     ASSERT_FALSE(prompt.Messages.empty());
     EXPECT_NE(prompt.Messages.back().Text.find("saved as"), std::string::npos);
 }

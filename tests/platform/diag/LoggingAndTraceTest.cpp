@@ -101,7 +101,9 @@ TEST(LoggingTest, CommandLineLogNamesThePathsFoundAndTheCommandsEnd)
     std::ostringstream out, err;
     EXPECT_EQ(cli::RunCli({"ports", "--log", path.toStdString()}, env, in, out, err), 0) << err.str();
     const QByteArray log = ReadAll(path);
-    EXPECT_TRUE(log.contains("mv8273.settings info: settings file " + QByteArray::fromStdString(env.Paths.SettingsFile)))
+    const QByteArray settingsLine =
+        "mv8273.settings info: settings file " + QByteArray::fromStdString(env.Paths.SettingsFile);
+    EXPECT_TRUE(log.contains(settingsLine))
         << log.toStdString();
     EXPECT_TRUE(log.contains("mv8273.startup info: ports ended with 0"));
     EXPECT_TRUE(err.str().empty());
