@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "JobRunner.h"
+#include "LogCategories.h"
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "app/SettingsStore.h"
@@ -49,7 +50,10 @@ bool RadioCommands::JobRunning() const
 JobRunner& RadioCommands::StartingJob()
 {
     // Only the last job's trace is kept.
-    if (!JobRunning()) main_.Diag().Trace().Begin();
+    if (!JobRunning()) {
+        main_.Diag().Trace().Begin();
+        qCInfo(lcJob).noquote() << "job starting on" << Q(main_.Context().Settings.PortName);
+    }
     return Runner();
 }
 
@@ -131,6 +135,7 @@ void RadioCommands::PortSettingsChanged(const PortSettings&)
 
 void RadioCommands::JobEnded(JobKind kind, bool success)
 {
+    qCInfo(lcJob) << "job" << static_cast<int>(kind) << (success ? "completed" : "did not complete");
     Q_EMIT jobEnded(static_cast<int>(kind), success);
 }
 
