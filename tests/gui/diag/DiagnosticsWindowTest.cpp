@@ -18,6 +18,7 @@
 #include "main/Diagnostics.h"
 #include "main/RadioCommands.h"
 #include "SerialTrace.h"
+#include "radio/CodePage.h"
 
 namespace mv::gui::test {
 
@@ -44,7 +45,15 @@ private:
     QString path_;
 };
 
-class DiagnosticsWindowTest : public MainWindowFixture {};
+class DiagnosticsWindowTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ctx.Codes = &codes;  // the radio jobs convert the radio's texts
+    }
+    Latin1CodePage codes;
+};
 
 }  // namespace
 
