@@ -6,6 +6,7 @@
 #include "Command.h"
 #include "DecodeCommand.h"
 #include "DecodeInfoCommand.h"
+#include "DoctorCommand.h"
 #include "EncodeCommand.h"
 #include "PortsCommand.h"
 #include "RadioInfoCommand.h"
@@ -49,6 +50,8 @@ const std::vector<CommandEntry>& CommandTable()
         {"radio-info", "radio-info --port PORT [--json] [--retry N]",
          "read and print the radio's production and dealer information", nullptr, &MakeRadioInfoCommand},
         {"ports", "ports", "list the serial ports", nullptr, &MakePortsCommand},
+        {"doctor", "doctor [--port PORT] [--trace FILE]", "check a serial port and the radio on it", nullptr,
+         &MakeDoctorCommand},
     };
     return table;
 }

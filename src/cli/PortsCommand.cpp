@@ -2,6 +2,7 @@
 
 #include "CliEnvironment.h"
 #include "CodecCommandSupport.h"
+#include "LogCategories.h"
 #include "PortList.h"
 
 namespace mv::cli {
@@ -46,7 +47,9 @@ int RunPorts(const std::vector<std::string>& args, const Environment& env, std::
     }
     std::string extras = ConfiguredExtraPorts(env.Paths.SettingsFile);
     if (extras.empty()) extras = ConfiguredExtraPorts(env.Paths.ShippedSettingsFile);
-    for (const std::string& port : ListSerialPorts(extras)) out << port << "\n";
+    const std::vector<std::string> ports = ListSerialPorts(extras);
+    qCInfo(lcPorts) << "ports listed:" << ports.size();
+    for (const std::string& port : ports) out << port << "\n";
     return ExitOk;
 }
 

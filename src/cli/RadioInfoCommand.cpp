@@ -3,6 +3,7 @@
 #include "CliEnvironment.h"
 #include "CodecCommandSupport.h"
 #include "JobRunnerConsole.h"
+#include "SerialTrace.h"
 #include "document/Document.h"
 #include "radio/EmbeddedInfo.h"
 #include "InfoListing.h"
@@ -12,11 +13,12 @@ namespace mv::cli {
 namespace {
 
 constexpr const char* Usage =
-    "usage: radio-info --port PORT [--json] [--retry N] [--codepage NAME]\n"
+    "usage: radio-info --port PORT [--json] [--retry N] [--codepage NAME] [--trace FILE]\n"
     "  Reads the radio information area of the radio on PORT and prints it.\n"
     "  --json     one JSON object keyed by field name\n"
     "  --retry N  answer Retry to up to N connection prompts (default: Cancel)\n"
     "  --codepage code page of the radio's texts (default: this machine's)\n"
+    "  --trace FILE  write every frame sent and reply received (or missed) to FILE\n"
     "  Exits with 0 only when the read completed.\n";
 
 int Fail(std::ostream& err, const std::string& message)
@@ -48,7 +50,7 @@ std::unique_ptr<Command> MakeRadioInfoCommand(const Environment& env)
 int RunRadioInfo(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const auto options = ParseLinkCommandOptions(args, {"--port", "--json", "--retry", "--codepage"}, error);
+    const auto options = ParseLinkCommandOptions(args, {"--port", "--json", "--retry", "--codepage", "--trace"}, error);
     if (options && options->Help) {
         out << Usage;
         return ExitOk;
@@ -65,8 +67,11 @@ int RunRadioInfo(const std::vector<std::string>& args, const Environment& env, s
     VersionManager versions;
     versions.LoadVersionList(env.Paths.VersionListFile);
     const std::string& port = *options->Port;
+    SerialTrace trace;
+    if (options->Trace && !trace.WriteTo(*options->Trace, error)) return Fail(err, error);
     ConsoleJob job(
-        {doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "radio-info"});
+        {doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "radio-info",
+         options->Trace ? &trace : nullptr});
     if (!job.Run(JobKind::RadioInfo)) return Fail(err, "the read did not complete");
 
     // Radio type and band are the program's and the document's, never the radio's.

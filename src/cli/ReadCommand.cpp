@@ -3,6 +3,7 @@
 #include "CliEnvironment.h"
 #include "CodecCommandSupport.h"
 #include "JobRunnerConsole.h"
+#include "SerialTrace.h"
 #include "document/Document.h"
 #include "document/DocumentOps.h"
 #include "radio/EmbeddedInfo.h"
@@ -12,11 +13,12 @@ namespace mv::cli {
 namespace {
 
 constexpr const char* Usage =
-    "usage: read --port PORT -o FILE.dat [--image RAW.bin] [--retry N] [--codepage NAME]\n"
+    "usage: read --port PORT -o FILE.dat [--image RAW.bin] [--retry N] [--codepage NAME] [--trace FILE]\n"
     "  Reads the radio on PORT into a new document and saves it as FILE.dat.\n"
     "  --image    also save the 8192-byte radio image as read\n"
     "  --retry N  answer OK to up to N connection prompts (default: Cancel)\n"
     "  --codepage code page of the radio's texts (default: this machine's)\n"
+    "  --trace FILE  write every frame sent and reply received (or missed) to FILE\n"
     "  Exits with 0 only when the read completed.\n";
 
 int Fail(std::ostream& err, const std::string& message)
@@ -48,7 +50,8 @@ std::unique_ptr<Command> MakeReadCommand(const Environment& env)
 int RunRead(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const auto options = ParseLinkCommandOptions(args, {"--port", "-o", "--image", "--retry", "--codepage"}, error);
+    const auto options =
+        ParseLinkCommandOptions(args, {"--port", "-o", "--image", "--retry", "--codepage", "--trace"}, error);
     if (options && options->Help) {
         out << Usage;
         return ExitOk;
@@ -68,7 +71,10 @@ int RunRead(const std::vector<std::string>& args, const Environment& env, std::o
     versions.LoadVersionList(env.Paths.VersionListFile);
 
     const std::string& port = *options->Port;
-    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "read"});
+    SerialTrace trace;
+    if (options->Trace && !trace.WriteTo(*options->Trace, error)) return Fail(err, error);
+    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "read",
+                    options->Trace ? &trace : nullptr});
     if (!job.Run(JobKind::Read)) return Fail(err, "the read did not complete");
 
     const RecordBytes bytes = SerializeRecord(doc.Record);

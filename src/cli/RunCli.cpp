@@ -2,6 +2,8 @@
 #include <ostream>
 
 #include "Command.h"
+#include "LogCategories.h"
+#include "Logging.h"
 
 namespace mv::cli {
 
@@ -21,6 +23,10 @@ void PrintOverview(std::ostream& out)
         const std::string usage = c.Usage;
         out << "  " << usage << std::string(width - usage.size() + 2, ' ') << c.Summary << '\n';
     }
+    out << "\nOptions of every command:\n"
+        << "  --log FILE  append the log (paths found, settings, ports, job steps, errors) to FILE\n"
+        << "  --verbose   also write the log, with its debug messages, to stderr\n"
+        << "  read, write and radio-info take --trace FILE: every frame sent and reply received.\n";
     out << "\nExit status: 0 done, 1 refused or failed (the message is on stderr), 2 wrong arguments.\n"
         << "Questions the desktop program would ask are answered No (or Cancel).\n";
 }
@@ -47,9 +53,64 @@ bool AsksForHelp(const Args& args)
     return false;
 }
 
+// Logging for the length of one run of the tool.
+class LogSession {
+public:
+    LogSession() = default;
+    LogSession(const LogSession&) = delete;
+    LogSession& operator=(const LogSession&) = delete;
+    bool Start(const LogOptions& options, std::string& error)
+    {
+        started_ = true;
+        return StartLogging(options, error);
+    }
+    ~LogSession()
+    {
+        if (started_) StopLogging();
+    }
+
+private:
+    bool started_ = false;
+};
+
+void LogEnvironment(const Environment& env)
+{
+    qCInfo(lcStartUp).noquote() << "program folder" << QString::fromStdString(env.Paths.ProgramFolder);
+    qCInfo(lcStartUp).noquote() << "templates" << QString::fromStdString(env.Paths.InitFolder);
+    qCInfo(lcStartUp).noquote() << "version list" << QString::fromStdString(env.Paths.VersionListFile);
+    qCInfo(lcSettings).noquote() << "settings file" << QString::fromStdString(env.Paths.SettingsFile)
+                                 << "language" << env.LanguageIndex;
+}
+
+int RunCommandLine(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err);
+
 }  // namespace
 
-int RunCli(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err)
+int RunCli(const Args& given, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    Args args = given;
+    LogOptions logOptions;
+    std::string error;
+    if (!TakeLogOptions(args, logOptions, error)) {
+        err << ProgramName << ": " << error << "\n";
+        return ExitStatus::Usage;
+    }
+    // Always through the handler: without --log and --verbose the program's info
+    // messages go nowhere, as before.
+    LogSession log;
+    if (!log.Start(logOptions, error)) {
+        err << ProgramName << ": " << error << "\n";
+        return ExitStatus::Failed;
+    }
+    LogEnvironment(env);
+    const int code = RunCommandLine(args, env, in, out, err);
+    if (!args.empty()) qCInfo(lcStartUp).noquote() << QString::fromStdString(args.front()) << "ended with" << code;
+    return code;
+}
+
+namespace {
+
+int RunCommandLine(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
         PrintOverview(err);
@@ -89,4 +150,5 @@ int RunCli(const Args& args, const Environment& env, std::istream& in, std::ostr
     return command->Make(env)->Execute(rest, in, out, err);
 }
 
+}  // namespace
 }  // namespace mv::cli

@@ -3,6 +3,7 @@
 #include "CliEnvironment.h"
 #include "CodecCommandSupport.h"
 #include "JobRunnerConsole.h"
+#include "SerialTrace.h"
 #include "document/Document.h"
 #include "document/DocumentOps.h"
 #include "radio/EmbeddedInfo.h"
@@ -12,10 +13,11 @@ namespace mv::cli {
 namespace {
 
 constexpr const char* Usage =
-    "usage: write --port PORT FILE.dat [--retry N] [--codepage NAME]\n"
+    "usage: write --port PORT FILE.dat [--retry N] [--codepage NAME] [--trace FILE]\n"
     "  Writes the data file into the radio on PORT.\n"
     "  --retry N  answer OK to up to N connection prompts (default: Cancel)\n"
     "  --codepage code page of the file's texts (default: this machine's)\n"
+    "  --trace FILE  write every frame sent and reply received (or missed) to FILE\n"
     "  Exits with 0 only when the write completed.\n";
 
 int Fail(std::ostream& err, const std::string& message)
@@ -47,7 +49,7 @@ std::unique_ptr<Command> MakeWriteCommand(const Environment& env)
 int RunWrite(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const auto options = ParseLinkCommandOptions(args, {"--port", "--retry", "--codepage"}, error);
+    const auto options = ParseLinkCommandOptions(args, {"--port", "--retry", "--codepage", "--trace"}, error);
     if (options && options->Help) {
         out << Usage;
         return ExitOk;
@@ -69,7 +71,10 @@ int RunWrite(const std::vector<std::string>& args, const Environment& env, std::
         return Fail(err, path + ": not opened");
 
     const std::string& port = *options->Port;
-    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "write"});
+    SerialTrace trace;
+    if (options->Trace && !trace.WriteTo(*options->Trace, error)) return Fail(err, error);
+    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "write",
+                    options->Trace ? &trace : nullptr});
     if (!job.Run(JobKind::Write)) return Fail(err, "the write did not complete");
     out << "write: " << path << " -> " << *options->Port << "\n";
     return ExitOk;

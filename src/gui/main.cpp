@@ -4,6 +4,7 @@
 //   mv8273 --demo               the same with a simulated radio on a pseudo-terminal, selected as its port
 //   mv8273 --close-when-shown   starts, shows the main window and closes it at once (a start-up check)
 //   mv8273 FILE.dat             the program with this data file open
+//   mv8273 --log FILE --verbose the log to a file and to stderr
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,7 +12,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cstdio>
 
+#include "Logging.h"
 #include "app/Application.h"
 
 namespace {
@@ -54,6 +57,14 @@ int main(int argc, char** argv)
         QStringLiteral("FILE.dat"),
         QStringLiteral("A data file to open at start (the desktop passes a double-clicked file)."),
         QStringLiteral("[FILE.dat]"));
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Append the log (paths found, settings, ports, job steps, errors) to "
+                                                "FILE."),
+                                 QStringLiteral("FILE"));
+    parser.addOption(log);
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Also write the log, with its debug messages, to stderr."));
+    parser.addOption(verbose);
 
     if (AsksForHelpOrVersion(argc, argv)) {
         QCoreApplication core(argc, argv);
@@ -69,6 +80,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "mv8273: one data file at most\n");
         return 1;
     }
+    // Always through the handler: without --log and --verbose the program's info
+    // messages go nowhere.
+    std::string logError;
+    if (!mv::StartLogging({parser.value(log).toStdString(), parser.isSet(verbose)}, logError))
+        std::fprintf(stderr, "mv8273: %s\n", logError.c_str());
+
     mv::gui::Application app;
     app.Start(parser.isSet(demo), files.isEmpty() ? QString() : files.constFirst());
     // Closing runs the program's own way out: the unsaved-changes question and the

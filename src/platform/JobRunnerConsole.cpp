@@ -6,6 +6,8 @@
 #include <charconv>
 
 #include "JobRunner.h"
+#include "LogCategories.h"
+#include "SerialTrace.h"
 #include "text/SharedTexts.h"
 
 namespace mv {
@@ -80,6 +82,7 @@ PromptAnswer ConsolePrompt::Ask(const std::string& text, PromptButtons buttons, 
         answer = PromptAnswer::No;
         break;
     }
+    qCInfo(lcJob).noquote() << "message:" << QString::fromStdString(OneLineBreaks(text));
     err_ << OneLineBreaks(text);
     if (buttons != PromptButtons::Ok) err_ << " -> " << AnswerName(answer);
     err_ << "\n";
@@ -109,6 +112,7 @@ ConsoleJob::ConsoleJob(const ConsoleJobSetup& setup)
                                                      prompt_, setup_.Codes, listener_, nullptr});
     const std::vector<std::string> candidates = setup.SearchPorts;
     runner_->Link().SetPortLister([candidates] { return candidates; });
+    runner_->Link().SetTrace(setup.Trace);
     QObject::connect(runner_.get(), &JobRunner::jobEnded, [this](int, bool success) { completed_ = success; });
 }
 
@@ -117,12 +121,15 @@ ConsoleJob::~ConsoleJob() = default;
 bool ConsoleJob::Run(JobKind kind)
 {
     completed_ = false;
+    if (setup_.Trace) setup_.Trace->Begin();
+    qCInfo(lcJob).noquote() << QString::fromStdString(setup_.What) << "on" << QString::fromStdString(setup_.Port);
     ProgrammingJob& job = runner_->Job();
     const bool started = kind == JobKind::Read    ? job.StartRead()
                          : kind == JobKind::Write ? job.StartWrite()
                                                   : job.StartRadioInfoRead();
     if (!started) return false;
     runner_->WaitForEnd(-1);
+    qCInfo(lcJob).noquote() << QString::fromStdString(setup_.What) << (completed_ ? "completed" : "did not complete");
     return completed_;
 }
 
@@ -176,6 +183,7 @@ std::optional<LinkCommandOptions> ParseLinkCommandOptions(const std::vector<std:
         else if (word == "-o") o.Output = value;
         else if (word == "--image") o.Image = value;
         else if (word == "--codepage") o.CodePage = value;
+        else if (word == "--trace") o.Trace = value;
         else if (word == "--retry") {
             int n = 0;
             const auto r = std::from_chars(value.data(), value.data() + value.size(), n);

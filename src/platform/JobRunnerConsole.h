@@ -14,6 +14,8 @@
 
 namespace mv {
 
+class SerialTrace;
+
 // Prints every message and question. The questions in confirmed (the command's own
 // "Do you wish continue?") are answered OK; the connection prompt gets OK or Retry
 // while retries remain, then Cancel; every other question Cancel or No.
@@ -55,6 +57,7 @@ struct ConsoleJobSetup {
     // the command line, so that a command never probes other devices unasked.
     std::vector<std::string> SearchPorts;
     std::string What;        // "read", "write", "radio-info": the progress lines' prefix
+    SerialTrace* Trace = nullptr;  // the link's trace (--trace); null for none
 };
 
 class JobRunner;
@@ -84,6 +87,7 @@ struct LinkCommandOptions {
     std::optional<std::string> Output;    // -o FILE
     std::optional<std::string> Image;     // --image FILE
     std::optional<std::string> CodePage;  // --codepage NAME
+    std::optional<std::string> Trace;     // --trace FILE
     int Retries = 0;                      // --retry N
     bool Json = false;                    // --json
     bool Help = false;                    // -h, --help
@@ -91,7 +95,7 @@ struct LinkCommandOptions {
 };
 
 // Accepts the options named in allowed ("--port", "-o", "--image", "--codepage",
-// "--retry", "--json"; help always), as "--name value" or "--name=value".
+// "--retry", "--json", "--trace"; help always), as "--name value" or "--name=value".
 std::optional<LinkCommandOptions> ParseLinkCommandOptions(const std::vector<std::string>& args,
                                                           const std::vector<std::string>& allowed,
                                                           std::string& error);

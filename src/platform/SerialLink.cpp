@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "LogCategories.h"
 #include "PortList.h"
+#include "SerialTrace.h"
 
 namespace mv {
 
@@ -29,6 +31,12 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent), lister_([] { return L
     timer_.setInterval(ReplyTimeoutMs);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
+        if (trace_) {
+            const QByteArray partial = port_.isOpen() ? port_.peek(port_.bytesAvailable()) : QByteArray();
+            trace_->TimedOut(expected_,
+                             std::string_view(partial.constData(), static_cast<std::size_t>(partial.size())));
+        }
+        qCDebug(lcSerial) << "no reply within" << timer_.interval() << "ms";
         if (onTimeout_) onTimeout_();
     });
     connect(&port_, &QSerialPort::readyRead, this, &SerialLink::OnReadyRead);
@@ -52,7 +60,11 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(StopBitsFor(settings.StopBits));
     port_.setFlowControl(FlowControlForHandshake(settings.HandshakeMode));
-    if (!port_.open(QIODevice::ReadWrite)) {
+    const bool opened = port_.open(QIODevice::ReadWrite);
+    if (trace_) trace_->Opened(settings.PortName, settings.HandshakeMode, settings.StopBits, opened);
+    if (!opened) {
+        qCWarning(lcSerial).noquote() << "cannot open" << QString::fromStdString(settings.PortName) << ":"
+                                      << port_.errorString();
         // Every failure is a failure: nothing reports a port open that is not.
         if (port_.error() == QSerialPort::PermissionError) {
             // Qt reports a port that another program holds (its lock file, or a
@@ -63,6 +75,8 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
         port_.clearError();
         return result;
     }
+    qCInfo(lcSerial).noquote() << "opened" << QString::fromStdString(settings.PortName) << "9600 baud, stop bits"
+                               << settings.StopBits << "handshaking" << settings.HandshakeMode;
     port_.clear();
     expected_ = 1;
     result.Opened = true;
@@ -72,7 +86,10 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
 
 void SerialLink::ClosePort()
 {
-    if (port_.isOpen()) port_.close();
+    if (!port_.isOpen()) return;
+    port_.close();
+    if (trace_) trace_->Closed();
+    qCInfo(lcSerial).noquote() << "closed" << port_.portName();
 }
 
 void SerialLink::SendFrame(const Frame& frame, std::size_t expectedLength)
@@ -81,6 +98,7 @@ void SerialLink::SendFrame(const Frame& frame, std::size_t expectedLength)
     const QByteArray bytes(reinterpret_cast<const char*>(frame.data()), static_cast<qsizetype>(frame.size()));
     Q_EMIT frameSent(bytes);
     if (!port_.isOpen()) return;  // the time-out handles a port that has gone
+    if (trace_) trace_->Sent(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     port_.clear();
     port_.write(bytes);
     // Hand the whole frame to the system now, in one write, rather than on the next
@@ -92,7 +110,9 @@ void SerialLink::OnReadyRead()
 {
     if (static_cast<std::size_t>(port_.bytesAvailable()) < expected_) return;
     const QByteArray data = port_.readAll();
+    if (trace_) trace_->Received(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
     const Frame reply(data.begin(), data.end());
+    Q_EMIT replyReceived(data);
     if (onReply_) onReply_(reply);
 }
 
@@ -109,6 +129,8 @@ void SerialLink::OnError(QSerialPort::SerialPortError error)
         // over): close it; the job's time-out leads to the connection prompt.
         if (port_.isOpen()) {
             port_.close();
+            if (trace_) trace_->Lost();
+            qCWarning(lcSerial).noquote() << "lost" << port_.portName() << ":" << port_.errorString();
             Q_EMIT portLost();
         }
         return;

@@ -16,6 +16,8 @@
 
 namespace mv {
 
+class SerialTrace;
+
 // Handshaking mode (0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS with XON/XOFF) to the
 // flow control QSerialPort offers. Mode 3 has no exact equivalent and is run as
 // RTS/CTS: the hardware lines are what the radio's cable needs to pass data at all,
@@ -38,6 +40,10 @@ public:
     void SetPortLister(std::function<std::vector<std::string>()> lister) { lister_ = std::move(lister); }
     // The reply time-out; only tests and benchmarks change it.
     void SetTimeoutInterval(int ms) { timer_.setInterval(ms); }
+    // Where every open, frame, reply and time-out is written; null for none. The
+    // trace must outlive the link or be unset first.
+    void SetTrace(SerialTrace* trace) { trace_ = trace; }
+    SerialTrace* Trace() const { return trace_; }
 
     PortOpenResult OpenPort(const PortSettings& settings) override;
     void ClosePort() override;
@@ -52,6 +58,8 @@ public:
 Q_SIGNALS:
     void portOpened(const QString& portName, int handshakeMode, int stopBits);
     void frameSent(const QByteArray& frame);
+    // A reply handed on to the job.
+    void replyReceived(const QByteArray& reply);
     // The port went away while open (unplugged); the job finds out through its time-out.
     void portLost();
 
@@ -65,6 +73,7 @@ private:
     std::function<void(const Frame&)> onReply_;
     std::function<void()> onTimeout_;
     std::function<std::vector<std::string>()> lister_;
+    SerialTrace* trace_ = nullptr;
 };
 
 // The group whose members may open the device when the system refused it for lack

@@ -2,6 +2,7 @@
 
 #include "CodePageQt.h"
 #include "InstallLocator.h"
+#include "LogCategories.h"
 #include "PortList.h"
 #include "app/QtText.h"
 #include "app/GuiStartUp.h"
@@ -48,10 +49,17 @@ void Application::Start(bool demo, const QString& file)
     }
     main_ = StartUp(ctx_);
     prompt_.SetParentWindow(main_.get());
+    qCInfo(lcStartUp).noquote() << "program folder" << Q(ctx_.Paths.ProgramFolder);
+    qCInfo(lcStartUp).noquote() << "templates" << Q(ctx_.Paths.InitFolder) << "pictures" << Q(ctx_.Paths.PicFolder);
+    qCInfo(lcStartUp).noquote() << "version list" << Q(ctx_.Paths.VersionListFile);
+    qCInfo(lcSettings).noquote() << "settings file" << Q(ctx_.Paths.SettingsFile) << "language"
+                                 << ctx_.Settings.LanguageIndex << "port" << Q(ctx_.Settings.PortName) << "handshaking"
+                                 << ctx_.Settings.HandshakeMode << "stop bits" << ctx_.Settings.StopBits;
     if (!demoPort.isEmpty()) {
         ctx_.Settings.PortName = U(demoPort);
         main_->ShowPortPanel();
     } else if (demo) {
+        qCWarning(lcStartUp).noquote() << "demo radio not started:" << demoError;
         ctx_.Prompt->Tell(U(demoError), PromptIcon::Error);
     }
     if (!file.isEmpty()) main_->OpenFileFromOutside(file);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "LogCategories.h"
 #include "app/QtText.h"
 #include "text/MainTexts.h"
 
@@ -62,6 +63,8 @@ void CaptionButtons(QMessageBox& box, int languageIndex)
 PromptAnswer MessageBoxPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon)
 {
     QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
+    if (icon == PromptIcon::Error || icon == PromptIcon::Warning) qCWarning(lcJob).noquote() << "message:" << Q(text);
+    else qCInfo(lcJob).noquote() << "message:" << Q(text);
     QMessageBox box(ToIcon(icon), Q(texts::ApplicationTitle), Q(text), ToButtons(buttons), parent);
     CaptionButtons(box, languageIndex_);
     switch (box.exec()) {

@@ -4,11 +4,13 @@
 #include <QMdiSubWindow>
 
 #include "JobRunner.h"
+#include "LogCategories.h"
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "app/SettingsStore.h"
 #include "dialogs/FrmEMG.h"
 #include "editors/EditorWindow.h"
+#include "main/Diagnostics.h"
 #include "main/frmMain.h"
 
 namespace mv::gui {
@@ -24,6 +26,7 @@ JobRunner& RadioCommands::Runner()
         const JobContext job{ctx.Doc,    ctx.RadioInfo, ctx.Settings, ctx.Versions, &main_.Switcher(),
                              *ctx.Prompt, *ctx.Codes,   *this,        this};
         runner_ = std::make_unique<JobRunner>(job);
+        runner_->Link().SetTrace(&main_.Diag().Trace());
         if (ctx.ListPorts)
             runner_->Link().SetPortLister([&ctx] {
                 std::vector<std::string> ports;
@@ -44,9 +47,19 @@ bool RadioCommands::JobRunning() const
     return runner_ && runner_->Job().Running();
 }
 
+JobRunner& RadioCommands::StartingJob()
+{
+    // Only the last job's trace is kept.
+    if (!JobRunning()) {
+        main_.Diag().Trace().Begin();
+        qCInfo(lcJob).noquote() << "job starting on" << Q(main_.Context().Settings.PortName);
+    }
+    return Runner();
+}
+
 void RadioCommands::ReadFromRadio()
 {
-    Runner().Job().StartRead();
+    StartingJob().Job().StartRead();
 }
 
 void RadioCommands::WriteToRadio()
@@ -58,12 +71,12 @@ void RadioCommands::WriteToRadio()
 
 void RadioCommands::TimerWrite_Timer()
 {
-    Runner().Job().StartWrite();
+    StartingJob().Job().StartWrite();
 }
 
 void RadioCommands::StartRadioInfoRead()
 {
-    Runner().Job().StartRadioInfoRead();
+    StartingJob().Job().StartRadioInfoRead();
 }
 
 void RadioCommands::OpenProgressWindow(JobKind kind, const std::string& caption)
@@ -122,6 +135,7 @@ void RadioCommands::PortSettingsChanged(const PortSettings&)
 
 void RadioCommands::JobEnded(JobKind kind, bool success)
 {
+    qCInfo(lcJob) << "job" << static_cast<int>(kind) << (success ? "completed" : "did not complete");
     Q_EMIT jobEnded(static_cast<int>(kind), success);
 }
 

@@ -58,6 +58,9 @@ Q_SIGNALS:
     void jobEnded(int kind, bool success);
 
 private:
+    // The runner for a job about to start, with a fresh trace.
+    JobRunner& StartingJob();
+
     frmMain& main_;
     std::unique_ptr<JobRunner> runner_;
     QPointer<FrmProgress> progress_;

@@ -25,6 +25,7 @@
 #include "app/Twips.h"
 #include "app/WindowFit.h"
 #include "main/Background.h"
+#include "main/Diagnostics.h"
 #include "main/RadioCommands.h"
 #include "main/ToolbarIcons.h"
 #include "main/TreePane.h"
@@ -67,6 +68,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
     timerWrite_.setSingleShot(true);
 
     radio_ = new RadioCommands(*this);
+    diag_ = new Diagnostics(*this);
     switcher_ = std::make_unique<platform::ProcessSwitcher>(
         ctx_.Paths, platform::ProcessSwitcher::Hooks{[this] { return SaveChangesFirst(); },
                                                      [this] { radio_->ClosePort(); },

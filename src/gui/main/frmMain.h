@@ -25,6 +25,7 @@ class QToolBar;
 namespace mv::gui {
 
 struct AppContext;
+class Diagnostics;
 class RadioCommands;
 class SplitterBar;
 class TreePane;
@@ -62,6 +63,7 @@ public:
     QTimer& TimerReNew() { return timerReNew_; }
     QTimer& TimerWrite() { return timerWrite_; }
     RadioCommands& Radio() { return *radio_; }
+    Diagnostics& Diag() { return *diag_; }
     QString FileFilter() const { return fileFilter_; }
 
     // Commands of the menus and the toolbar.
@@ -151,6 +153,7 @@ private:
     QTimer clock_;
     QString fileFilter_;
     RadioCommands* radio_ = nullptr;
+    Diagnostics* diag_ = nullptr;
     std::unique_ptr<platform::ProcessSwitcher> switcher_;
     bool leavingAtOnce_ = false;
 };

@@ -12,11 +12,13 @@
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "document/DocumentOps.h"
+#include "main/Diagnostics.h"
 #include "main/RadioCommands.h"
 #include "main/ToolbarIcons.h"
 #include "main/TreePane.h"
 #include "main/frmMain.h"
 #include "text/Accelerator.h"
+#include "text/DiagTexts.h"
 #include "text/MainTexts.h"
 #include "text/SharedTexts.h"
 
@@ -37,7 +39,7 @@ const MenuSpec MenuBar[] = {
     {"mnuSet", {"mnuComm", "mnuLanguage", "MnuInitial"}},
     {"mnuView", {"mnuTreeView", "", "mnuViewToolbar", "mnuViewStatusBar"}},
     {"mnuWindow", {"mnuWindowCascade", "", "mnuCloseAll", ""}},
-    {"mnuHelp", {"", "mnuHelpAbout"}},
+    {"mnuHelp", {"mnuHelpCheckConnection", "mnuHelpDiagnosticReport", "", "mnuHelpAbout"}},
 };
 
 // Toolbar positions 1..13: a key with its icon and the menu caption its tooltip
@@ -131,6 +133,8 @@ void frmMain::BuildMenus()
     on("mnuWindowCascade", [this] { CascadeEditorWindows(); });
     on("mnuCloseAll", [this] { CloseEditorWindows(); });
     on("mnuHelpAbout", [this] { About(); });
+    on("mnuHelpCheckConnection", [this] { diag_->CheckConnection(); });
+    on("mnuHelpDiagnosticReport", [this] { diag_->SaveDiagnosticReport(); });
 }
 
 void frmMain::BuildToolbar()
@@ -176,6 +180,8 @@ void frmMain::ApplyMainCaptions()
     LoadBKPic();
     ShowDocumentCaption();
     for (const auto& caption : texts::MenuCaptions)
+        if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
+    for (const auto& caption : texts::DiagMenuCaptions)
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
     for (const auto& spec : Toolbar)
         if (spec.TooltipFrom)

@@ -37,6 +37,8 @@
 #include "document/DocumentOps.h"
 #include "features/MessageLine.h"
 #include "features/OptFeatureTable.h"
+#include "dialogs/FrmCheckConnection.h"
+#include "main/Diagnostics.h"
 #include "main/RadioCommands.h"
 #include "main/frmMain.h"
 
@@ -108,6 +110,28 @@ void ReadFromSimulator(AppContext& ctx, frmMain& main, const char* name)
     limit.start(60000);
     if (main.Radio().JobRunning()) wait.exec();
     QObject::disconnect(connection);
+    ctx.Settings.PortName = saved;
+}
+
+// Help > Check Connection with its results against the simulator.
+void CheckConnectionScene(AppContext& ctx, frmMain& main, const char* name)
+{
+    DemoRadio radio;
+    QString error;
+    const QString port = radio.Start(mv::gui::Q(ctx.Paths.ProgramFolder), error);
+    if (port.isEmpty()) return;
+    const std::string saved = ctx.Settings.PortName;
+    ctx.Settings.PortName = mv::gui::U(port);
+    FrmCheckConnection dialog(ctx, &main.Diag().Trace(), &main);
+    QEventLoop wait;
+    QObject::connect(&dialog, &FrmCheckConnection::checkFinished, &wait, &QEventLoop::quit);
+    dialog.move(main.geometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    dialog.show();
+    dialog.StartCheck();
+    QTimer::singleShot(20000, &wait, &QEventLoop::quit);
+    wait.exec();
+    Scene(name);
+    dialog.hide();
     ctx.Settings.PortName = saved;
 }
 
@@ -219,6 +243,7 @@ int main(int argc, char** argv)
         ShowOver(dialog, main, "comset_en");
     }
     ReadFromSimulator(ctx, main, "progress_en");
+    CheckConnectionScene(ctx, main, "checkconn_en");
     {
         FrmAbout2 about(&main);
         ShowOver(about, main, "about_en");
@@ -259,6 +284,7 @@ int main(int argc, char** argv)
         frmAbout about(ctx, &main);
         ShowOver(about, main, "about_zh");
     }
+    CheckConnectionScene(ctx, main, "checkconn_zh");
     {
         FrmSetLanguage dialog(ctx, &main);
         ShowOver(dialog, main, "language_zh");

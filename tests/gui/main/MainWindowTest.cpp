@@ -65,7 +65,8 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
     EXPECT_EQ(MenuItems("mnuSet"), (QStringList{"&Communication Port", "&Language Setup", "&Initial Setting"}));
     EXPECT_EQ(MenuItems("mnuView"), (QStringList{"Tree &View", "-", "&Toolbar", "&Status Bar"}));
     EXPECT_EQ(MenuItems("mnuWindow"), (QStringList{"&Cascade", "-", "Close All &Windows", "-"}));
-    EXPECT_EQ(MenuItems("mnuHelp"), (QStringList{"-", "&About MV-8273"}));
+    EXPECT_EQ(MenuItems("mnuHelp"),
+              (QStringList{"&Check Connection...", "Save &Diagnostic Report...", "-", "&About MV-8273"}));
     for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"})
         EXPECT_TRUE(main->Action(QString::fromLatin1(name))->isChecked()) << name;
     for (QAction* menu : main->menuBar()->actions())

@@ -1,0 +1,84 @@
+#include "main/Diagnostics.h"
+
+#include "LogCategories.h"
+#include "PortDoctor.h"
+#include "PortList.h"
+#include "SystemFacts.h"
+#include "app/AppContext.h"
+#include "app/FileDialogs.h"
+#include "app/QtText.h"
+#include "diag/DiagnosticReport.h"
+#include "dialogs/FrmCheckConnection.h"
+#include "main/RadioCommands.h"
+#include "main/frmMain.h"
+#include "text/DiagTexts.h"
+#include "text/MainTexts.h"
+
+namespace mv::gui {
+
+namespace {
+
+std::string Filled(std::string text, const std::string& first, const std::string& second = {})
+{
+    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, first);
+    if (const auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
+    return text;
+}
+
+}  // namespace
+
+Diagnostics::Diagnostics(frmMain& main) : QObject(&main), main_(main) {}
+
+void Diagnostics::CheckConnection()
+{
+    AppContext& ctx = main_.Context();
+    if (main_.Radio().JobRunning()) {
+        ctx.Prompt->Ask(texts::MsgJobRunning.In(ctx.Lang()), PromptButtons::Ok, PromptIcon::Information);
+        return;
+    }
+    FrmCheckConnection window(ctx, &trace_, &main_);
+    connect(&window, &FrmCheckConnection::checkFinished, this,
+            [this, &window] { lastDoctorText_ = window.ResultText(); });
+    window.exec();
+}
+
+std::string Diagnostics::ReportText()
+{
+    AppContext& ctx = main_.Context();
+    DiagnosticReportInputs in;
+    in.ProgramVersion = MV_VERSION_STRING;
+    AddSystemFacts(in);
+    in.SettingsFile = ctx.Paths.SettingsFile;
+    in.PortName = ctx.Settings.PortName;
+    in.HandshakeMode = ctx.Settings.HandshakeMode;
+    in.StopBits = ctx.Settings.StopBits;
+    in.ExtraPorts = ConfiguredExtraPorts(ctx.Paths.SettingsFile);
+    PortDoctor doctor;
+    doctor.RunLocalChecks(ctx.Settings.PortName, in.ExtraPorts);
+    for (const auto& p : doctor.Ports()) in.PortLines.push_back(FormatPortLine(p));
+    in.DoctorText = lastDoctorText_.empty() ? doctor.Text() : lastDoctorText_;
+    in.TraceText = trace_.Text();
+    in.Model = ctx.Doc.ModelName;
+    in.Band = ctx.Doc.BandText;
+    return FormatDiagnosticReport(in);
+}
+
+void Diagnostics::SaveDiagnosticReport()
+{
+    AppContext& ctx = main_.Context();
+    const int lang = ctx.Lang();
+    const QString path = ctx.Dialogs->GetSaveFileName(&main_, QStringLiteral("mv8273-report.txt"),
+                                                      Q(texts::CapReportFiles, lang) + QStringLiteral(" (*.txt)"));
+    if (path.isEmpty()) return;
+    std::string error;
+    if (SaveTextFile(U(path), ReportText(), error)) {
+        qCInfo(lcStartUp).noquote() << "diagnostic report saved as" << path;
+        ctx.Prompt->Ask(Filled(texts::MsgReportSaved.In(lang), U(path)), PromptButtons::Ok, PromptIcon::Information);
+    } else {
+        qCWarning(lcStartUp).noquote() << "diagnostic report not saved as" << path << ":" << Q(error);
+        ctx.Prompt->Ask(Filled(texts::MsgReportNotSaved.In(lang), U(path), error), PromptButtons::Ok,
+                        PromptIcon::Error);
+    }
+}
+
+}  // namespace mv::gui

@@ -1,0 +1,16 @@
+#pragma once
+// What the diagnostic report says about this system, and the report's saving.
+
+#include <string>
+
+#include "diag/DiagnosticReport.h"
+
+namespace mv {
+
+// Distribution (/etc/os-release), kernel and Qt version into the report's inputs.
+void AddSystemFacts(DiagnosticReportInputs& inputs);
+
+// Writes text to path through a file beside it, then replaces it; false with the reason.
+bool SaveTextFile(const std::string& path, const std::string& text, std::string& error);
+
+}  // namespace mv
