@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <cstdio>
 
 #include "Logging.h"
 #include "app/Application.h"
