@@ -21,7 +21,8 @@ void PrintOverview(std::ostream& out)
         const std::string usage = c.Usage;
         out << "  " << usage << std::string(width - usage.size() + 2, ' ') << c.Summary << '\n';
     }
-    out << "\nExit status: 0 done, 1 refused or failed (the message is on stderr), 2 wrong arguments.\n"
+    out << "\nExit status: 0 done, 1 refused or failed (the message is on stderr), 2 wrong arguments,\n"
+        << "130 stopped by Ctrl+C (a job ends cleanly and says what the radio holds).\n"
         << "Questions the desktop program would ask are answered No (or Cancel).\n";
 }
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace mv {
@@ -41,6 +42,11 @@ InterruptWatch::InterruptWatch(std::function<void()> onInterrupt) : onInterrupt_
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
     installed_ = ::sigaction(SIGINT, &action, &previous) == 0;
+    // A program started by another may inherit SIGINT blocked.
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    ::pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
 }
 
 InterruptWatch::~InterruptWatch()

@@ -39,3 +39,25 @@ inline constexpr TextTable CapRate{"%1 bytes/s", "%1 字节/秒"};
 inline constexpr TextTable CapTimeLeft{"%1 left", "剩余 %1"};
 
 }  // namespace mv::texts
+
+namespace mv::texts {
+
+// The check after a write. "%1" the number of differing fields, "%2" the first
+// differing address.
+inline constexpr TextTable MsgVerifyPassed{"Verified: the radio holds what was written.",
+                                           "校验通过：对讲机中的数据与写入的一致。"};
+inline constexpr TextTable MsgVerifyFailed{
+    "The write failed the check: the radio does not hold what was written (%1 differences, the first at address %2):",
+    "写入校验失败：对讲机中的数据与写入的不一致（%1 处不同，第一处在地址 %2）："};
+// The comparison before a write.
+inline constexpr TextTable MsgCompareSame{"Nothing differs: the radio already holds this set-up. Nothing was written.",
+                                          "没有差别：对讲机中已是这些设置，未写入任何数据。"};
+inline constexpr TextTable MsgCompareDifferences{"%1 differences between the radio and the document:",
+                                                 "对讲机与文档之间有 %1 处不同："};
+inline constexpr TextTable CapCompare{"Compare with the Radio", "与对讲机比较"};
+inline constexpr TextTable CapCompareWrite{"&Write", "写入(&W)"};
+inline constexpr TextTable CapCompareRadio{"In the radio", "对讲机中"};
+inline constexpr TextTable CapCompareDocument{"After the write", "写入后"};
+inline constexpr TextTable CapCompareWhere{"Channel / field", "信道 / 项目"};
+
+}  // namespace mv::texts
