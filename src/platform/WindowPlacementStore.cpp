@@ -61,4 +61,15 @@ void WindowPlacementStore::Write(const WindowPlacement& placement)
 
 void WindowPlacementStore::Sync() { settings_->sync(); }
 
+bool WindowPlacementStore::ReadFlag(const QString& key, bool fallback) const
+{
+    const QString v = settings_->value(QStringLiteral("Options/") + key).toString();
+    return v == QLatin1String("1") ? true : v == QLatin1String("0") ? false : fallback;
+}
+
+void WindowPlacementStore::WriteFlag(const QString& key, bool value)
+{
+    settings_->setValue(QStringLiteral("Options/") + key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 }  // namespace mv::platform

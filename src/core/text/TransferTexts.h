@@ -44,6 +44,8 @@ namespace mv::texts {
 
 // The check after a write. "%1" the number of differing fields, "%2" the first
 // differing address.
+inline constexpr TextTable MsgVerifyNotDone{"The radio could not be read back, so the write was not checked.",
+                                            "无法读回对讲机的数据，写入未经校验。"};
 inline constexpr TextTable MsgVerifyPassed{"Verified: the radio holds what was written.",
                                            "校验通过：对讲机中的数据与写入的一致。"};
 inline constexpr TextTable MsgVerifyFailed{
@@ -59,5 +61,20 @@ inline constexpr TextTable CapCompareWrite{"&Write", "写入(&W)"};
 inline constexpr TextTable CapCompareRadio{"In the radio", "对讲机中"};
 inline constexpr TextTable CapCompareDocument{"After the write", "写入后"};
 inline constexpr TextTable CapCompareWhere{"Channel / field", "信道 / 项目"};
+
+}  // namespace mv::texts
+
+namespace mv::texts {
+
+// Program > Restore Backup...
+inline constexpr TextTable CapRestoreBackup{"Restore Backup", "恢复备份"};
+inline constexpr TextTable CapRestore{"&Restore", "恢复(&R)"};
+inline constexpr TextTable CapBackupDate{"Date", "日期"};
+inline constexpr TextTable CapBackupModel{"Model", "型号"};
+inline constexpr TextTable CapBackupBand{"Band", "频段"};
+inline constexpr TextTable CapBackupChannels{"Channels in use", "使用的信道"};
+inline constexpr TextTable MsgNoBackups{"There is no backup yet: every read from the radio leaves one.",
+                                        "还没有备份：每次从对讲机读取数据都会留下一份备份。"};
+inline constexpr TextTable MsgBackupUnreadable{"The backup cannot be read: %1", "无法读取备份：%1"};
 
 }  // namespace mv::texts

@@ -32,6 +32,8 @@ struct AppContext : AppState {
     const CodePage* Codes = nullptr;
     // ListSerialPorts: the serial ports as the port dialog lists them.
     std::function<QStringList()> ListPorts;
+    // Where reads keep their backups; empty: the user's ($XDG_DATA_HOME/mv8273/backups).
+    QString BackupFolder;
 
     int Lang() const { return Settings.LanguageIndex; }
 };

@@ -34,4 +34,12 @@ void IniSettingsStore::WritePlacement(const WindowPlacement& placement)
     placement_->Sync();
 }
 
+bool IniSettingsStore::ReadFlag(const QString& key, bool fallback) { return placement_->ReadFlag(key, fallback); }
+
+void IniSettingsStore::WriteFlag(const QString& key, bool value)
+{
+    placement_->WriteFlag(key, value);
+    placement_->Sync();
+}
+
 }  // namespace mv::gui

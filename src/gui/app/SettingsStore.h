@@ -25,6 +25,9 @@ public:
     virtual void WritePortSettings(const AppSettings& settings) = 0;
     virtual WindowPlacement ReadPlacement() = 0;
     virtual void WritePlacement(const WindowPlacement& placement) = 0;
+    // Checkable menu items the user's own store remembers (key: the item's name).
+    virtual bool ReadFlag(const QString& key, bool fallback) = 0;
+    virtual void WriteFlag(const QString& key, bool value) = 0;
 };
 
 // The settings file at settingsFile; the placement in placementFile, or in the
@@ -37,6 +40,8 @@ public:
     void WritePortSettings(const AppSettings& settings) override;
     WindowPlacement ReadPlacement() override;
     void WritePlacement(const WindowPlacement& placement) override;
+    bool ReadFlag(const QString& key, bool fallback) override;
+    void WriteFlag(const QString& key, bool value) override;
 
 private:
     std::string settingsFile_;
