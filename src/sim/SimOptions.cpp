@@ -101,6 +101,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             o.GarbageBefore.insert(n);
         } else if (a == "--split-replies") {
             o.SplitReplies = true;
+        } else if (a == "--report-turnaround") {
+            o.ReportTurnaround = true;
         } else if (a == "--verbose" || a == "-v") {
             o.Verbose = true;
         } else {
@@ -150,6 +152,8 @@ Faults:
 
 Other:
   --verbose, -v         log every frame on standard error
+  --report-turnaround   on exit, print the times from the last byte of each
+                        reply to the first byte of the next frame
   --help, -h            show this text
 )";
 }

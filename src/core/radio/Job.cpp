@@ -83,6 +83,8 @@ bool ProgrammingJob::BeginJob(JobKind kind)
     identRetries_ = 0;
     shownPercent_ = 0;
     cancelRequested_ = false;
+    pendingPercent_ = -1;
+    bytesPending_ = false;
     wroteBlocks_ = false;
     bytesDone_ = 0;
     outcome_ = JobOutcome::None;
@@ -155,6 +157,9 @@ void ProgrammingJob::OnReply(const Frame& reply)
         break;
     }
     Advance();
+    // The windows hear of the block once the next frame is on the line: the radio
+    // should not wait while a progress bar is drawn.
+    ShowPendingProgress();
 }
 
 void ProgrammingJob::TakeBlock(const Frame& reply)
@@ -166,7 +171,7 @@ void ProgrammingJob::TakeBlock(const Frame& reply)
     if (kind_ == JobKind::Read || kind_ == JobKind::Write) {
         UpdateProgress();
         bytesDone_ = blockAddress_ - plan_.FirstAddress;
-        ctx_.Listener.ShowBytes(bytesDone_, BytesTotal());
+        bytesPending_ = true;
     }
 }
 
@@ -300,9 +305,10 @@ void ProgrammingJob::NextBlockWrite()
     UpdateProgress();
     Send(BlockWriteFrame(blockAddress_, plan_.BlockLength, image_), frames::AcknowledgeLength);
     wroteBlocks_ = true;
-    // The blocks acknowledged so far; counted once the frame is on its way.
+    // The blocks acknowledged so far.
     bytesDone_ = blockAddress_ - plan_.FirstAddress - plan_.BlockLength;
-    ctx_.Listener.ShowBytes(bytesDone_, BytesTotal());
+    bytesPending_ = true;
+    ShowPendingProgress();
 }
 
 void ProgrammingJob::EndRequest()
@@ -326,8 +332,19 @@ void ProgrammingJob::UpdateProgress()
     const int percent = (blockAddress_ * 200 + plan_.EndAddress) / (2 * plan_.EndAddress);
     if (percent >= shownPercent_ + 1) {
         shownPercent_ = percent;
-        ctx_.Listener.ShowProgress(percent);
+        pendingPercent_ = percent;
     }
+}
+
+void ProgrammingJob::ShowPendingProgress()
+{
+    const int percent = pendingPercent_;
+    const bool bytes = bytesPending_;
+    pendingPercent_ = -1;
+    bytesPending_ = false;
+    if (!Running()) return;
+    if (percent >= 0) ctx_.Listener.ShowProgress(percent);
+    if (bytes) ctx_.Listener.ShowBytes(bytesDone_, BytesTotal());
 }
 
 void ProgrammingJob::OnTimeout()

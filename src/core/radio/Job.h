@@ -108,7 +108,9 @@ private:
     bool HandleCancel(bool timedOut);
     void KeepBackup();
     bool StartWriteOf(const JobOptions& options, const RadioImage* image);
+    // Works out the percentage; ShowPendingProgress hands it to the windows.
     void UpdateProgress();
+    void ShowPendingProgress();
     void ConnectionPromptA();
     void ConnectionPromptB();
     void EnsurePortOpen();
@@ -152,6 +154,8 @@ private:
     bool cancelRequested_ = false;
     bool wroteBlocks_ = false;
     int bytesDone_ = 0;
+    int pendingPercent_ = -1;
+    bool bytesPending_ = false;
     JobOutcome outcome_ = JobOutcome::None;
     std::string backupPath_;
 };
