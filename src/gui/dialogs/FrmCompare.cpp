@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/QtText.h"
+#include "dialogs/TableFit.h"
 #include "text/SharedTexts.h"
 #include "text/TransferTexts.h"
 #include "transfer/WriteCheck.h"
@@ -51,6 +52,7 @@ FrmCompare::FrmCompare(const std::vector<DocumentChange>& changes, int lang, QWi
     }
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
+    FitTableToContents(table_);
 
     write_ = new QPushButton(Q(texts::CapCompareWrite, lang), this);
     write_->setObjectName(QStringLiteral("CommandWrite"));

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/QtText.h"
+#include "dialogs/TableFit.h"
 #include "document/DocumentOps.h"
 #include "text/SharedTexts.h"
 #include "text/TransferTexts.h"
@@ -38,6 +39,7 @@ FrmRestoreBackup::FrmRestoreBackup(std::vector<platform::BackupEntry> backups, i
     }
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
+    FitTableToContents(table_);
     if (!backups_.empty()) table_->selectRow(0);
 
     restore_ = new QPushButton(Q(texts::CapRestore, lang), this);
