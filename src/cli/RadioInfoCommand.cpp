@@ -67,7 +67,7 @@ int RunRadioInfo(const std::vector<std::string>& args, const Environment& env, s
     const std::string& port = *options->Port;
     ConsoleJob job(
         {doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "radio-info"});
-    if (!job.Run(JobKind::RadioInfo)) return Fail(err, "the read did not complete");
+    if (!job.Run(JobKind::RadioInfo)) return job.Interrupted() ? ExitInterrupted : Fail(err, "the read did not complete");
 
     // Radio type and band are the program's and the document's, never the radio's.
     PrintRadioInfo(info, doc.BandText, options->Json, out);

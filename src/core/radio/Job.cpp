@@ -3,6 +3,7 @@
 #include "radio/Job.h"
 
 #include "radio/Codec.h"
+#include "radio/MemoryMap.h"
 #include "text/LinkTexts.h"
 #include "text/SharedTexts.h"
 
@@ -52,6 +53,8 @@ bool ProgrammingJob::StartWriteOf(const JobOptions& options, const RadioImage* i
     }
     if (image) {
         image_ = *image;
+        imageDoc_.emplace();
+        DecodeDocument(*image, (*image)[memmap::IdentBandIndex], *imageDoc_, ctx_.Codes);
     } else {
         FillImage(image_);
         EncodeDocument(ctx_.Doc, image_, ctx_.Codes);
@@ -83,6 +86,7 @@ bool ProgrammingJob::BeginJob(JobKind kind)
     identRetries_ = 0;
     shownPercent_ = 0;
     cancelRequested_ = false;
+    imageDoc_.reset();
     pendingPercent_ = -1;
     bytesPending_ = false;
     wroteBlocks_ = false;

@@ -156,6 +156,7 @@ private:
     int bytesDone_ = 0;
     int pendingPercent_ = -1;
     bool bytesPending_ = false;
+    std::optional<Document> imageDoc_;  // the set-up of an image being written
     JobOutcome outcome_ = JobOutcome::None;
     std::string backupPath_;
 };

@@ -191,7 +191,8 @@ void ProgrammingJob::StoreIdentReply(const Frame& reply)
 
 bool ProgrammingJob::CheckIdentification()
 {
-    Document checked = ctx_.Doc;
+    // A restored image is checked as the set-up it holds, not as the open document.
+    Document checked = imageDoc_ ? *imageDoc_ : ctx_.Doc;
     if (!radioDataVersion_.empty()) checked.DataVersion = radioDataVersion_;
     const IdentificationContext ictx{checked, identity_, static_cast<int>(kind_), ctx_.Versions,
                                      ctx_.Switcher, ctx_.Prompt, Language()};

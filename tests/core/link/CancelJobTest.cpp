@@ -6,6 +6,9 @@
 
 #include "LinkFakes.h"
 #include "document/DataFileRecord.h"
+#include "document/DocumentOps.h"
+#include "radio/Codec.h"
+#include "radio/MemoryMap.h"
 #include "text/TransferTexts.h"
 
 using namespace mv;
@@ -168,6 +171,29 @@ TEST(CancelJob, LookOnlyReadLeavesTheDocumentAndSaysNothing)
     EXPECT_EQ(b.link.sent.size(), 244u);  // the frames of any read
     EXPECT_TRUE(b.prompt.asked.empty());
     EXPECT_TRUE(SerializeRecord(b.doc.Record) == before);
+}
+
+}  // namespace
+
+namespace {
+
+// A restore is checked against the set-up the image holds, whatever document is open.
+TEST(RestoreJob, TheImagesOwnBandDecidesTheIdentificationCheck)
+{
+    for (const int imageBand : {0, 1}) {
+        CancelBench b;
+        b.doc.BandText = imageBand == 0 ? BandTextFromIndex(1) : BandTextFromIndex(0);  // the other band
+        RadioImage image;
+        FillImage(image);
+        const Frame ident = b.radio.IdentReply();
+        std::copy(ident.begin(), ident.end(), image.begin() + IdentCopyAddress);
+        image[memmap::IdentBandIndex] = static_cast<std::uint8_t>(imageBand);
+        ASSERT_TRUE(b.job.StartImageWrite(image));
+        b.link.Pump(b.job);
+        const bool wrote = b.Count(BlockWriteFrame(16, 16, image)) == 1;
+        EXPECT_EQ(wrote, imageBand == b.radio.Band) << "image band " << imageBand;
+        EXPECT_EQ(b.job.Outcome(), imageBand == b.radio.Band ? JobOutcome::Completed : JobOutcome::Failed);
+    }
 }
 
 }  // namespace

@@ -234,6 +234,7 @@ TEST_F(TransferTest, RestoringABackupLeavesTheWrittenRangeEqualToIt)
     RadioImage backup;
     backup.fill(0xFF);
     for (std::size_t i = 0; i < 7680; ++i) backup[i] = static_cast<std::uint8_t>(i * 13 + 5);
+    backup = sim::SimRadio(sim::SimConfig{}, backup).Memory();  // read from this radio: its identification
     SimProcess radio(dir.path(), std::nullopt, {});
     ASSERT_TRUE(radio.Started());
     LinkedJob job(radio.Path());
