@@ -1,5 +1,10 @@
 // Complete read, write and radio-information jobs against mv8273-sim.
 //
+// Turnaround: the simulator times the gap from the last byte of each reply to the
+// first byte of the tool's next frame (spinning meanwhile, so its own wake-up is
+// not counted); "turnaround_median_us" is the median gap, "program_share_pct" the
+// sum of the gaps as a share of the line time (paced runs).
+//
 // Paced: the simulator answers at the real line speed (9600 baud, 8N1, ten bit
 // times a byte), and each job's time is compared with the pure line time of its
 // exchanges (request bytes plus reply bytes); "overhead_pct" is what the tool, the
@@ -48,7 +53,7 @@ class Sim {
 public:
     explicit Sim(bool pace)
     {
-        QStringList args{"--link", dir_.path() + "/radio"};
+        QStringList args{"--link", dir_.path() + "/radio", "--report-turnaround"};
         if (pace) args << "--pace";
         process_.start(QStringLiteral(MV_BIN_DIR "/mv8273-sim"), args);
         process_.waitForStarted(10000);
@@ -62,6 +67,20 @@ public:
         process_.waitForFinished(5000);
     }
     const std::string& Path() const { return path_; }
+    // Stops the simulator; its turnaround figures (in microseconds): median, total.
+    std::pair<double, double> StopAndReport()
+    {
+        process_.terminate();
+        process_.waitForFinished(5000);
+        const QString log = QString::fromUtf8(process_.readAllStandardError());
+        const auto figure = [&log](const QString& name) {
+            const int at = log.indexOf(name + QLatin1Char(' '));
+            if (at < 0) return -1.0;
+            const int start = at + name.size() + 1;
+            return log.mid(start, log.indexOf(QLatin1Char(' '), start) - start).toDouble();
+        };
+        return {figure(QStringLiteral("median")), figure(QStringLiteral("total"))};
+    }
 
 private:
     QTemporaryDir dir_;
@@ -138,12 +157,15 @@ void RunJob(benchmark::State& state, JobKind kind, bool pace)
         return;
     }
     const double perJob = total / iterations;
+    const auto [medianUs, totalGapUs] = sim.StopAndReport();
+    state.counters["turnaround_median_us"] = medianUs;
     state.counters["exchanges"] = static_cast<double>(exchanges);
     state.counters["start_ms"] = startMs / iterations;
     if (pace) {
         state.counters["line_s"] = line;
         state.counters["job_s"] = perJob;
         state.counters["overhead_pct"] = (perJob / line - 1.0) * 100.0;
+        state.counters["program_share_pct"] = totalGapUs / 1e6 / (line * iterations) * 100.0;
     } else {
         state.counters["us_per_exchange"] = perJob / static_cast<double>(exchanges) * 1e6;
     }

@@ -1,5 +1,10 @@
 #include "CliEnvironment.h"
 
+#include <unistd.h>
+
+#include <iostream>
+
+#include "BackupFolder.h"
 #include "InstallLocator.h"
 #include "LocaleLayer.h"
 #include "app/IniText.h"
@@ -20,5 +25,14 @@ Environment DiscoverEnvironment()
     env.Today = TodayStamp();
     return env;
 }
+
+QString BackupFolderOf(const Environment& env)
+{
+    return env.BackupFolder.empty() ? platform::DefaultBackupFolder() : QString::fromStdString(env.BackupFolder);
+}
+
+bool StderrIsTerminal(const std::ostream& err) { return &err == &std::cerr && ::isatty(2) == 1; }
+
+bool StdinIsTerminal(const std::istream& in) { return &in == &std::cin && ::isatty(0) == 1; }
 
 }  // namespace mv::cli

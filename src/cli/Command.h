@@ -26,6 +26,7 @@ struct Environment {
     InstallPaths Paths;     // templates, version list, settings
     int LanguageIndex = 1;  // language of the system's messages
     std::string Today;      // "YYYYMMDD" for new documents
+    std::string BackupFolder;  // where reads keep backups; empty: the user's data folder
 };
 
 using Args = std::vector<std::string>;

@@ -72,7 +72,7 @@ int RunRadioInfo(const std::vector<std::string>& args, const Environment& env, s
     ConsoleJob job(
         {doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "radio-info",
          options->Trace ? &trace : nullptr});
-    if (!job.Run(JobKind::RadioInfo)) return Fail(err, "the read did not complete");
+    if (!job.Run(JobKind::RadioInfo)) return job.Interrupted() ? ExitInterrupted : Fail(err, "the read did not complete");
 
     // Radio type and band are the program's and the document's, never the radio's.
     PrintRadioInfo(info, doc.BandText, options->Json, out);

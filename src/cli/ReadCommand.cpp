@@ -1,5 +1,6 @@
 #include "ReadCommand.h"
 
+#include "BackupFolder.h"
 #include "CliEnvironment.h"
 #include "CodecCommandSupport.h"
 #include "JobRunnerConsole.h"
@@ -13,13 +14,18 @@ namespace mv::cli {
 namespace {
 
 constexpr const char* Usage =
-    "usage: read --port PORT -o FILE.dat [--image RAW.bin] [--retry N] [--codepage NAME] [--trace FILE]\n"
+    "usage: read --port PORT -o FILE.dat [--image RAW.bin] [--retry N] [--codepage NAME] [--trace FILE] [--no-backup]\n"
+    "            [--quiet]\n"
     "  Reads the radio on PORT into a new document and saves it as FILE.dat.\n"
+    "  The radio's memory is also kept as a backup in $XDG_DATA_HOME/mv8273/backups\n"
+    "  (~/.local/share/mv8273/backups), the newest 50 of them.\n"
     "  --image    also save the 8192-byte radio image as read\n"
+    "  --no-backup  keep no backup this time\n"
+    "  --quiet    print nothing but errors\n"
     "  --retry N  answer OK to up to N connection prompts (default: Cancel)\n"
     "  --codepage code page of the radio's texts (default: this machine's)\n"
     "  --trace FILE  write every frame sent and reply received (or missed) to FILE\n"
-    "  Exits with 0 only when the read completed.\n";
+    "  Exits with 0 only when the read completed, 130 when Ctrl+C stopped it.\n";
 
 int Fail(std::ostream& err, const std::string& message)
 {
@@ -50,8 +56,8 @@ std::unique_ptr<Command> MakeReadCommand(const Environment& env)
 int RunRead(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const auto options =
-        ParseLinkCommandOptions(args, {"--port", "-o", "--image", "--retry", "--codepage", "--trace"}, error);
+    const auto options = ParseLinkCommandOptions(
+        args, {"--port", "-o", "--image", "--retry", "--codepage", "--trace", "--no-backup", "--quiet"}, error);
     if (options && options->Help) {
         out << Usage;
         return ExitOk;
@@ -73,9 +79,14 @@ int RunRead(const std::vector<std::string>& args, const Environment& env, std::o
     const std::string& port = *options->Port;
     SerialTrace trace;
     if (options->Trace && !trace.WriteTo(*options->Trace, error)) return Fail(err, error);
-    ConsoleJob job({doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "read",
-                    options->Trace ? &trace : nullptr});
-    if (!job.Run(JobKind::Read)) return Fail(err, "the read did not complete");
+    platform::BackupFolder backups(BackupFolderOf(env));
+    ConsoleJobSetup setup{doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "read"};
+    setup.Trace = options->Trace ? &trace : nullptr;
+    setup.Backups = options->NoBackup ? nullptr : &backups;
+    setup.Quiet = options->Quiet;
+    setup.Terminal = StderrIsTerminal(err);
+    ConsoleJob job(setup);
+    if (!job.Run(JobKind::Read)) return job.Interrupted() ? ExitInterrupted : Fail(err, "the read did not complete");
 
     const RecordBytes bytes = SerializeRecord(doc.Record);
     if (!WriteWholeFile(*options->Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
@@ -87,7 +98,10 @@ int RunRead(const std::vector<std::string>& args, const Environment& env, std::o
                             std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), error))
             return Fail(err, error);
     }
-    out << "read: " << *options->Port << " -> " << *options->Output << "\n";
+    if (!options->Quiet) {
+        out << "read: " << *options->Port << " -> " << *options->Output << "\n";
+        if (!job.Job().BackupPath().empty()) out << "read: backup " << job.Job().BackupPath() << "\n";
+    }
     return ExitOk;
 }
 

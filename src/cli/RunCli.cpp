@@ -27,7 +27,8 @@ void PrintOverview(std::ostream& out)
         << "  --log FILE  append the log (paths found, settings, ports, job steps, errors) to FILE\n"
         << "  --verbose   also write the log, with its debug messages, to stderr\n"
         << "  read, write and radio-info take --trace FILE: every frame sent and reply received.\n";
-    out << "\nExit status: 0 done, 1 refused or failed (the message is on stderr), 2 wrong arguments.\n"
+    out << "\nExit status: 0 done, 1 refused or failed (the message is on stderr), 2 wrong arguments,\n"
+        << "130 stopped by Ctrl+C (a job ends cleanly and says what the radio holds).\n"
         << "Questions the desktop program would ask are answered No (or Cancel).\n";
 }
 

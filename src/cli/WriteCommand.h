@@ -1,8 +1,10 @@
 #pragma once
-// write --port PORT FILE.dat [--retry N] [--codepage NAME]
-// Opens the data file as File > Open does and writes it into the radio.
+// write --port PORT FILE [--compare [--yes]] [--verify] [--retry N] [--codepage NAME] [--quiet]
+// Opens the data file as File > Open does (or decodes a radio image) and writes
+// it into the radio, compared first and checked afterwards when asked.
 
 #include <memory>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@ namespace mv::cli {
 // form finds the installation around the running program.
 int RunWrite(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunWrite(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err);
+// in: where the question of --compare is answered.
+int RunWrite(const std::vector<std::string>& args, const Environment& env, std::istream& in, std::ostream& out,
+             std::ostream& err);
 std::unique_ptr<Command> MakeWriteCommand(const Environment& env);
 
 }  // namespace mv::cli

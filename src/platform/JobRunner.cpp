@@ -15,6 +15,7 @@ public:
     void SetProgressCaption(const std::string& caption) override { target_.SetProgressCaption(caption); }
     void CloseProgressWindow() override { target_.CloseProgressWindow(); }
     void ShowProgress(int percent) override { target_.ShowProgress(percent); }
+    void ShowBytes(int done, int total) override { target_.ShowBytes(done, total); }
     void CloseEditorWindows() override { target_.CloseEditorWindows(); }
     void DocumentReadFromRadio() override { target_.DocumentReadFromRadio(); }
     void ShowRadioInfo() override { target_.ShowRadioInfo(); }

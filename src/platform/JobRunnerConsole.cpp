@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "InterruptWatch.h"
 #include "JobRunner.h"
 #include "LogCategories.h"
 #include "SerialTrace.h"
 #include "text/SharedTexts.h"
+#include "transfer/Progress.h"
 
 namespace mv {
 
@@ -83,16 +85,50 @@ PromptAnswer ConsolePrompt::Ask(const std::string& text, PromptButtons buttons, 
         break;
     }
     qCInfo(lcJob).noquote() << "message:" << QString::fromStdString(OneLineBreaks(text));
+    if (quiet_ && icon != PromptIcon::Error && icon != PromptIcon::Warning) return answer;
     err_ << OneLineBreaks(text);
     if (buttons != PromptButtons::Ok) err_ << " -> " << AnswerName(answer);
     err_ << "\n";
     return answer;
 }
 
-void ConsoleListener::ShowProgress(int percent) { err_ << what_ << ": " << Decimal(percent) << "%\n"; }
+void ConsoleListener::OpenProgressWindow(JobKind, const std::string&)
+{
+    clock_.start();
+    lastTenth_ = -1;
+    lastLine_.clear();
+}
+
+void ConsoleListener::CloseProgressWindow()
+{
+    if (terminal_ && !lastLine_.empty()) err_ << "\n" << std::flush;
+    lastLine_.clear();
+}
+
+void ConsoleListener::ShowBytes(int done, int total)
+{
+    if (quiet_) return;
+    const double elapsed = clock_.isValid() ? static_cast<double>(clock_.nsecsElapsed()) / 1e9 : 0.0;
+    const TransferEstimate estimate = EstimateTransfer(done, total, elapsed);
+    if (terminal_) {
+        // Redrawn only when it reads differently: a terminal is slow to write to.
+        const std::string line = ProgressBarLine(what_, done, total, estimate);
+        if (line == lastLine_) return;
+        lastLine_ = line;
+        err_ << '\r' << line << std::flush;
+        return;
+    }
+    const auto tenth = NextTenth(done, total, lastTenth_);
+    if (!tenth) return;
+    lastTenth_ = *tenth;
+    err_ << what_ << ": " << Decimal(*tenth) << "%";
+    if (estimate.SecondsLeft && *tenth < 100) err_ << " (" << DurationText(*estimate.SecondsLeft) << " left)";
+    err_ << "\n";
+}
 
 void ConsoleListener::PortSettingsChanged(const PortSettings& s)
 {
+    if (quiet_) return;
     err_ << "radio found at " << s.PortName << " (handshaking " << Decimal(s.HandshakeMode) << ", stop bits "
          << Decimal(s.StopBits) << ")\n";
 }
@@ -105,6 +141,8 @@ ConsoleJob::ConsoleJob(const ConsoleJobSetup& setup)
       listener_(setup.Err, setup.What)
 {
     EnsureApplication();
+    prompt_.SetQuiet(setup.Quiet);
+    listener_.SetStyle(setup.Quiet, setup.Terminal);
     settings_.LanguageIndex = setup.LanguageIndex;
     settings_.PortName = setup.Port;
     // The command line keeps what the search finds to itself: no settings writer.
@@ -114,24 +152,46 @@ ConsoleJob::ConsoleJob(const ConsoleJobSetup& setup)
     runner_->Link().SetPortLister([candidates] { return candidates; });
     runner_->Link().SetTrace(setup.Trace);
     QObject::connect(runner_.get(), &JobRunner::jobEnded, [this](int, bool success) { completed_ = success; });
+    runner_->Job().SetBackupStore(setup.Backups);
 }
 
 ConsoleJob::~ConsoleJob() = default;
 
-bool ConsoleJob::Run(JobKind kind)
+bool ConsoleJob::Run(JobKind kind, const JobOptions& options)
+{
+    ProgrammingJob& job = runner_->Job();
+    return RunStarted([&] {
+        return kind == JobKind::Read    ? job.StartRead(options)
+               : kind == JobKind::Write ? job.StartWrite(options)
+                                        : job.StartRadioInfoRead();
+    });
+}
+
+bool ConsoleJob::RunImageWrite(const RadioImage& image, const JobOptions& options)
+{
+    return RunStarted([&] { return runner_->Job().StartImageWrite(image, options); });
+}
+
+bool ConsoleJob::RunStarted(const std::function<bool()>& start)
 {
     completed_ = false;
+    interrupted_ = false;
     if (setup_.Trace) setup_.Trace->Begin();
     qCInfo(lcJob).noquote() << QString::fromStdString(setup_.What) << "on" << QString::fromStdString(setup_.Port);
-    ProgrammingJob& job = runner_->Job();
-    const bool started = kind == JobKind::Read    ? job.StartRead()
-                         : kind == JobKind::Write ? job.StartWrite()
-                                                  : job.StartRadioInfoRead();
-    if (!started) return false;
-    runner_->WaitForEnd(-1);
+    if (!start()) return false;
+    {
+        // Ctrl+C asks the job to stop the way the progress window's Cancel does.
+        InterruptWatch watch([this] {
+            interrupted_ = true;
+            runner_->Job().Cancel();
+        });
+        runner_->WaitForEnd(-1);
+    }
     qCInfo(lcJob).noquote() << QString::fromStdString(setup_.What) << (completed_ ? "completed" : "did not complete");
     return completed_;
 }
+
+ProgrammingJob& ConsoleJob::Job() { return runner_->Job(); }
 
 const RadioImage& ConsoleJob::Image() const { return runner_->Job().Image(); }
 
@@ -166,8 +226,18 @@ std::optional<LinkCommandOptions> ParseLinkCommandOptions(const std::vector<std:
             error = "unknown option " + word;
             return std::nullopt;
         }
-        if (word == "--json") {
-            o.Json = true;
+        if (word == "--json" || word == "--no-backup" || word == "--quiet" || word == "--compare" || word == "--yes" ||
+            word == "--verify") {
+            if (inlineValue && word != "--json") {
+                error = word + " takes no value";
+                return std::nullopt;
+            }
+            (word == "--json" ? o.Json
+             : word == "--no-backup" ? o.NoBackup
+             : word == "--quiet" ? o.Quiet
+             : word == "--compare" ? o.Compare
+             : word == "--yes" ? o.Yes
+                               : o.Verify) = true;
             continue;
         }
         std::string value;

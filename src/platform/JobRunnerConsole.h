@@ -3,11 +3,14 @@
 // job's questions get fixed answers, its messages and progress go to a stream,
 // and a Qt event loop runs until the job ends.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <QElapsedTimer>
 
 #include "app/UserPrompt.h"
 #include "radio/Job.h"
@@ -24,24 +27,41 @@ public:
     ConsolePrompt(std::ostream& err, int retries, std::vector<std::string> confirmed, int languageIndex);
     PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon) override;
     int RetriesLeft() const { return retries_; }
+    // Quiet: only warnings and errors are printed.
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
 
 private:
     std::ostream& err_;
+    bool quiet_ = false;
     int retries_;
     std::vector<std::string> confirmed_;
     int languageIndex_;
 };
 
-// Progress as "<what>: NN%" lines, and the settings the port search found.
+// Progress on a terminal as one line drawn over and over ("read  45% [####   ]
+// 0:06 left"), elsewhere as a line at every tenth ("read: 10% (0:09 left)"); and the
+// settings the port search found.
 class ConsoleListener : public JobListener {
 public:
     ConsoleListener(std::ostream& err, std::string what) : err_(err), what_(std::move(what)) {}
-    void ShowProgress(int percent) override;
+    void SetStyle(bool quiet, bool terminal)
+    {
+        quiet_ = quiet;
+        terminal_ = terminal;
+    }
+    void OpenProgressWindow(JobKind kind, const std::string& caption) override;
+    void CloseProgressWindow() override;
+    void ShowBytes(int done, int total) override;
     void PortSettingsChanged(const PortSettings& settings) override;
 
 private:
     std::ostream& err_;
     std::string what_;
+    bool quiet_ = false;
+    bool terminal_ = false;
+    QElapsedTimer clock_;
+    int lastTenth_ = -1;
+    std::string lastLine_;
 };
 
 struct ConsoleJobSetup {
@@ -58,6 +78,9 @@ struct ConsoleJobSetup {
     std::vector<std::string> SearchPorts;
     std::string What;        // "read", "write", "radio-info": the progress lines' prefix
     SerialTrace* Trace = nullptr;  // the link's trace (--trace); null for none
+    BackupStore* Backups = nullptr;  // where a completed read is kept; null: nowhere
+    bool Quiet = false;              // --quiet: errors only
+    bool Terminal = false;           // standard error is a terminal
 };
 
 class JobRunner;
@@ -69,17 +92,28 @@ public:
     ~ConsoleJob();
     // Starts the job of this kind and runs the event loop until it ends; true when
     // it completed.
-    bool Run(JobKind kind);
+    bool Run(JobKind kind, const JobOptions& options = {});
+    // A write of this image instead of the document (a restore).
+    bool RunImageWrite(const RadioImage& image, const JobOptions& options = {});
+    // The last run was ended by Ctrl+C.
+    bool Interrupted() const { return interrupted_; }
     const RadioImage& Image() const;
+    ProgrammingJob& Job();
 
 private:
     ConsoleJobSetup setup_;
     AppSettings settings_;
     ConsolePrompt prompt_;
     ConsoleListener listener_;
+    bool RunStarted(const std::function<bool()>& start);
+
     std::unique_ptr<JobRunner> runner_;
     bool completed_ = false;
+    bool interrupted_ = false;
 };
+
+// Exit code of a command that Ctrl+C ended.
+inline constexpr int ExitInterrupted = 130;
 
 // The options of the command-line jobs.
 struct LinkCommandOptions {
@@ -90,12 +124,18 @@ struct LinkCommandOptions {
     std::optional<std::string> Trace;     // --trace FILE
     int Retries = 0;                      // --retry N
     bool Json = false;                    // --json
+    bool NoBackup = false;                // --no-backup
+    bool Quiet = false;                   // --quiet
+    bool Compare = false;                 // --compare
+    bool Yes = false;                     // --yes
+    bool Verify = false;                  // --verify
     bool Help = false;                    // -h, --help
     std::vector<std::string> Positional;
 };
 
 // Accepts the options named in allowed ("--port", "-o", "--image", "--codepage",
-// "--retry", "--json", "--trace"; help always), as "--name value" or "--name=value".
+// "--retry", "--json", "--trace", "--no-backup", "--quiet", "--compare", "--yes", "--verify";
+// help always), as "--name value" or "--name=value".
 std::optional<LinkCommandOptions> ParseLinkCommandOptions(const std::vector<std::string>& args,
                                                           const std::vector<std::string>& allowed,
                                                           std::string& error);

@@ -97,4 +97,15 @@ void WindowPlacementStore::WriteRecentFiles(const std::vector<std::string>& file
 
 void WindowPlacementStore::Sync() { settings_->sync(); }
 
+bool WindowPlacementStore::ReadFlag(const QString& key, bool fallback) const
+{
+    const QString v = settings_->value(QStringLiteral("Options/") + key).toString();
+    return v == QLatin1String("1") ? true : v == QLatin1String("0") ? false : fallback;
+}
+
+void WindowPlacementStore::WriteFlag(const QString& key, bool value)
+{
+    settings_->setValue(QStringLiteral("Options/") + key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 }  // namespace mv::platform

@@ -36,6 +36,10 @@ public:
     void WriteRecentFiles(const std::vector<std::string>& files);
     // Writes pending changes to the disk.
     void Sync();
+    // A yes/no choice of the user's in section "Options" ("1" or "0"); anything
+    // else reads as the fallback.
+    bool ReadFlag(const QString& key, bool fallback) const;
+    void WriteFlag(const QString& key, bool value);
 
 private:
     std::unique_ptr<QSettings> settings_;

@@ -87,6 +87,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         } else if (a == "--stale-address") {
             if (!number(0, 8191, n)) return std::nullopt;
             o.Radio.StaleBlock.insert(n);
+        } else if (a == "--miswrite-block") {
+            if (!number(0, 8191, n)) return std::nullopt;
+            o.Radio.MiswriteBlock.insert(n);
         } else if (a == "--persistent-faults") {
             o.Radio.PersistentFaults = true;
         } else if (a == "--delay") {
@@ -100,6 +103,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             o.SplitReplies = true;
         } else if (a == "--demo-setup") {
             o.DemoSetUp = true;
+        } else if (a == "--report-turnaround") {
+            o.ReportTurnaround = true;
         } else if (a == "--verbose" || a == "-v") {
             o.Verbose = true;
         } else {
@@ -142,6 +147,8 @@ Faults:
   --drop-block ADDR     do not answer the read request for address ADDR
   --corrupt-block ADDR  send a wrong checksum for address ADDR
   --stale-address ADDR  answer the read request for ADDR with the previous block's address
+  --miswrite-block ADDR store the block written to ADDR with its first byte
+                        wrong (one more), and acknowledge it as usual
   --persistent-faults   drop, corrupt and answer late every time (default: the first time)
   --delay MS            wait MS milliseconds before every reply
   --vanish-after N      close the port and exit after answering N frames
@@ -150,6 +157,8 @@ Faults:
 
 Other:
   --verbose, -v         log every frame on standard error
+  --report-turnaround   on exit, print the times from the last byte of each
+                        reply to the first byte of the next frame
   --help, -h            show this text
 )";
 }

@@ -21,6 +21,7 @@ struct SimOptions {
     std::set<int> GarbageBefore;  // frame numbers whose reply gets garbage in front
     bool SplitReplies = false;
     bool Verbose = false;
+    bool ReportTurnaround = false;  // the tool's gaps between our reply and its next frame, on exit
     bool Help = false;
 };
 

@@ -150,6 +150,11 @@ Exchange SimRadio::Handle(const Frame& f)
         }
         std::copy(f.begin() + frames::BlockHeaderLength, f.begin() + static_cast<long>(frames::BlockHeaderLength + n),
                   memory_.begin() + address);
+        if (config_.MiswriteBlock.count(address) && n > 0) {
+            // Acknowledged as if all went well: only reading back finds it.
+            memory_[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(memory_[static_cast<std::size_t>(address)] + 1);
+            ex.Note = "block stored wrongly";
+        }
         ex.Reply = Acknowledge(ex);
         break;
     }

@@ -25,6 +25,7 @@ struct SimConfig {
     std::set<int> DropBlock;       // no reply to the read request of these addresses
     std::set<int> CorruptBlock;    // a wrong checksum in the reply for these addresses
     std::set<int> StaleBlock;      // the reply for these addresses carries the previous block's address
+    std::set<int> MiswriteBlock;   // a block written to these addresses is stored with its first byte wrong
     bool PersistentFaults = false;  // drop and corrupt every time, not only the first
 };
 

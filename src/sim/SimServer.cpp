@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
@@ -59,7 +60,12 @@ int SimServer::Run(const volatile std::sig_atomic_t& stop)
     auto lastReceived = Clock::now();
     while (!stop) {
         pollfd p{pty_.MasterFd(), POLLIN, 0};
-        const int ready = ::poll(&p, 1, 50);
+        // Measuring the tool's turnaround: the next frame is awaited spinning, so
+        // that our own wake-up is not counted as the tool's (for at most the
+        // reply time-out, then back to sleeping).
+        const bool spin = options_.ReportTurnaround && replyEnd_ &&
+                          Clock::now() - *replyEnd_ < std::chrono::milliseconds(350);
+        const int ready = ::poll(&p, 1, spin ? 0 : 50);
         if (ready < 0 && errno != EINTR) {
             log_ << "mv8273-sim: poll failed\n";
             return 1;
@@ -68,6 +74,8 @@ int SimServer::Run(const volatile std::sig_atomic_t& stop)
             const ssize_t n = ::read(pty_.MasterFd(), buffer, sizeof buffer);
             if (n > 0) {
                 const auto received = Clock::now();
+                if (replyEnd_) gaps_.push_back(received - *replyEnd_);
+                replyEnd_.reset();
                 lastReceived = received;
                 for (const Exchange& ex : radio_.Feed(buffer, static_cast<std::size_t>(n))) {
                     Serve(ex, received);
@@ -99,6 +107,29 @@ void SimServer::Serve(const Exchange& ex, Clock::time_point received)
     if (options_.GarbageBefore.count(static_cast<int>(frames_)))
         reply.insert(reply.begin(), std::begin(Garbage), std::end(Garbage));
     SendReply(std::move(reply), ex.Request.size(), received);
+    if (ex.Type == FrameType::End) replyEnd_.reset();  // the job is over: nothing follows
+}
+
+void SimServer::MarkReplyEnd()
+{
+    // Taken before the write: the tool may answer before this thread runs again.
+    if (options_.ReportTurnaround) replyEnd_ = Clock::now();
+}
+
+void SimServer::ReportTurnaround()
+{
+    if (gaps_.empty()) {
+        log_ << "turnaround: 0 gaps\n";
+        return;
+    }
+    std::vector<std::chrono::nanoseconds> sorted = gaps_;
+    std::sort(sorted.begin(), sorted.end());
+    std::chrono::nanoseconds total{0};
+    for (const auto g : sorted) total += g;
+    const auto us = [](std::chrono::nanoseconds d) { return static_cast<double>(d.count()) / 1000.0; };
+    log_ << "turnaround: " << sorted.size() << " gaps, median " << us(sorted[sorted.size() / 2]) << " us, p90 "
+         << us(sorted[sorted.size() * 9 / 10]) << " us, max " << us(sorted.back()) << " us, total " << us(total)
+         << " us" << std::endl;
 }
 
 void SimServer::SendReply(Frame reply, std::size_t requestLength, Clock::time_point received)
@@ -110,6 +141,7 @@ void SimServer::SendReply(Frame reply, std::size_t requestLength, Clock::time_po
         for (std::uint8_t byte : reply) {
             at += ByteTime;
             SleepUntil(at);
+            MarkReplyEnd();
             if (!WriteAll(&byte, 1)) return;
         }
         return;
@@ -118,9 +150,11 @@ void SimServer::SendReply(Frame reply, std::size_t requestLength, Clock::time_po
         const std::size_t half = reply.size() / 2;
         if (!WriteAll(reply.data(), half)) return;
         std::this_thread::sleep_for(SplitGap);
+        MarkReplyEnd();
         WriteAll(reply.data() + half, reply.size() - half);
         return;
     }
+    MarkReplyEnd();
     WriteAll(reply.data(), reply.size());
 }
 

@@ -66,6 +66,7 @@ int main(int argc, char** argv)
     std::cout << pty.Path() << std::endl;
     SimServer server(*options, radio, pty, std::cerr);
     const int code = server.Run(stopRequested);
+    if (options->ReportTurnaround) server.ReportTurnaround();
     pty.Close();
     const bool saved = server.Save();
     return code != 0 ? code : (saved ? 0 : 1);

@@ -122,6 +122,7 @@ protected:
         ctx.Versions.LoadVersionList(ctx.Paths.VersionListFile);
         ResetDocument(ctx.Doc, ctx.Paths.InitFolder, "20260101");
         ctx.RadioInfo = NewEmbeddedInfo(ctx.Doc.ModelName);
+        ctx.BackupFolder = root.filePath(QStringLiteral("backups"));  // never the user's own
     }
 
     QString SettingsFile() const { return root.filePath(QStringLiteral("language/mysetup.ini")); }

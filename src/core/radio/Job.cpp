@@ -3,6 +3,7 @@
 #include "radio/Job.h"
 
 #include "radio/Codec.h"
+#include "radio/MemoryMap.h"
 #include "text/LinkTexts.h"
 #include "text/SharedTexts.h"
 
@@ -10,14 +11,15 @@ namespace mv {
 
 ProgrammingJob::ProgrammingJob(const JobContext& ctx, JobLink& link) : ctx_(ctx), link_(link), search_(link) {}
 
-bool ProgrammingJob::StartRead()
+bool ProgrammingJob::StartRead(const JobOptions& options)
 {
     if (Running()) return false;
     kind_ = JobKind::Read;
     step_ = job_step::None;
     if (!BeginJob(JobKind::Read)) return false;
-    if (Ask(texts::MsgReadQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question) !=
-        PromptAnswer::Ok) {
+    options_ = options;
+    if (options.Ask && Ask(texts::MsgReadQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question) !=
+                           PromptAnswer::Ok) {
         link_.ClosePort();
         kind_ = JobKind::Idle;
         return false;
@@ -29,20 +31,34 @@ bool ProgrammingJob::StartRead()
     return true;
 }
 
-bool ProgrammingJob::StartWrite()
+bool ProgrammingJob::StartWrite(const JobOptions& options) { return StartWriteOf(options, nullptr); }
+
+bool ProgrammingJob::StartImageWrite(const RadioImage& image, const JobOptions& options)
+{
+    return StartWriteOf(options, &image);
+}
+
+bool ProgrammingJob::StartWriteOf(const JobOptions& options, const RadioImage* image)
 {
     if (Running()) return false;
     kind_ = JobKind::Write;
     step_ = job_step::None;
     if (!BeginJob(JobKind::Write)) return false;
-    if (Ask(texts::MsgWriteQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question) !=
-        PromptAnswer::Ok) {
+    options_ = options;
+    if (options.Ask && Ask(texts::MsgWriteQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question) !=
+                           PromptAnswer::Ok) {
         link_.ClosePort();
         kind_ = JobKind::Idle;
         return false;
     }
-    FillImage(image_);
-    EncodeDocument(ctx_.Doc, image_, ctx_.Codes);
+    if (image) {
+        image_ = *image;
+        imageDoc_.emplace();
+        DecodeDocument(*image, (*image)[memmap::IdentBandIndex], *imageDoc_, ctx_.Codes);
+    } else {
+        FillImage(image_);
+        EncodeDocument(ctx_.Doc, image_, ctx_.Codes);
+    }
     progressCaption_ = texts::CapProgressWrite.In(Language());
     ctx_.Listener.OpenProgressWindow(JobKind::Write, progressCaption_);
     StartProtocol();
@@ -55,6 +71,7 @@ bool ProgrammingJob::StartRadioInfoRead()
     kind_ = JobKind::RadioInfo;
     step_ = job_step::None;
     if (!BeginJob(JobKind::RadioInfo)) return false;
+    options_ = JobOptions{};
     FillImage(image_);
     progressCaption_.clear();
     StartProtocol();
@@ -68,6 +85,14 @@ bool ProgrammingJob::BeginJob(JobKind kind)
     programRetries_ = 0;
     identRetries_ = 0;
     shownPercent_ = 0;
+    cancelRequested_ = false;
+    imageDoc_.reset();
+    pendingPercent_ = -1;
+    bytesPending_ = false;
+    wroteBlocks_ = false;
+    bytesDone_ = 0;
+    outcome_ = JobOutcome::None;
+    backupPath_.clear();
     identity_ = RadioIdentity{};
     radioDataVersion_.clear();
     firmVersion_.reset();
@@ -114,6 +139,7 @@ void ProgrammingJob::Send(const Frame& frame, std::size_t expected)
 void ProgrammingJob::OnReply(const Frame& reply)
 {
     if (modalDepth_ > 0 || !Running()) return;
+    if (cancelRequested_ && HandleCancel(false)) return;
     if (kind_ == JobKind::PortSearch) {
         if (IsIdentificationReply(reply)) StoreIdentReply(reply);
         SearchDone(search_.OnReply(reply));
@@ -135,6 +161,9 @@ void ProgrammingJob::OnReply(const Frame& reply)
         break;
     }
     Advance();
+    // The windows hear of the block once the next frame is on the line: the radio
+    // should not wait while a progress bar is drawn.
+    ShowPendingProgress();
 }
 
 void ProgrammingJob::TakeBlock(const Frame& reply)
@@ -143,7 +172,11 @@ void ProgrammingJob::TakeBlock(const Frame& reply)
     if (blockAddress_ < 0 || static_cast<std::size_t>(blockAddress_) + length > image_.size()) return;
     std::copy(reply.begin() + frames::BlockHeaderLength, reply.begin() + frames::BlockHeaderLength + length,
               image_.begin() + blockAddress_);
-    if (kind_ == JobKind::Read || kind_ == JobKind::Write) UpdateProgress();
+    if (kind_ == JobKind::Read || kind_ == JobKind::Write) {
+        UpdateProgress();
+        bytesDone_ = blockAddress_ - plan_.FirstAddress;
+        bytesPending_ = true;
+    }
 }
 
 void ProgrammingJob::Advance()
@@ -269,10 +302,17 @@ void ProgrammingJob::NextBlockWrite()
     blockAddress_ += plan_.BlockLength;
     if (blockAddress_ >= plan_.EndAddress) {
         EndRequest();
+        bytesDone_ = BytesTotal();
+        ctx_.Listener.ShowBytes(bytesDone_, BytesTotal());
         return;
     }
     UpdateProgress();
     Send(BlockWriteFrame(blockAddress_, plan_.BlockLength, image_), frames::AcknowledgeLength);
+    wroteBlocks_ = true;
+    // The blocks acknowledged so far.
+    bytesDone_ = blockAddress_ - plan_.FirstAddress - plan_.BlockLength;
+    bytesPending_ = true;
+    ShowPendingProgress();
 }
 
 void ProgrammingJob::EndRequest()
@@ -296,14 +336,26 @@ void ProgrammingJob::UpdateProgress()
     const int percent = (blockAddress_ * 200 + plan_.EndAddress) / (2 * plan_.EndAddress);
     if (percent >= shownPercent_ + 1) {
         shownPercent_ = percent;
-        ctx_.Listener.ShowProgress(percent);
+        pendingPercent_ = percent;
     }
+}
+
+void ProgrammingJob::ShowPendingProgress()
+{
+    const int percent = pendingPercent_;
+    const bool bytes = bytesPending_;
+    pendingPercent_ = -1;
+    bytesPending_ = false;
+    if (!Running()) return;
+    if (percent >= 0) ctx_.Listener.ShowProgress(percent);
+    if (bytes) ctx_.Listener.ShowBytes(bytesDone_, BytesTotal());
 }
 
 void ProgrammingJob::OnTimeout()
 {
     if (modalDepth_ > 0 || !Running()) return;
     link_.StopTimeout();
+    if (cancelRequested_ && HandleCancel(true)) return;
     switch (kind_) {
     case JobKind::PortSearch: SearchDone(search_.OnTimeout()); break;
     case JobKind::Read:

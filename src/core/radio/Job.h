@@ -20,6 +20,8 @@
 #include "radio/JobPlan.h"
 #include "radio/PortSearch.h"
 #include "radio/RadioImage.h"
+#include "transfer/Backups.h"
+#include "transfer/JobOutcome.h"
 
 namespace mv {
 
@@ -35,6 +37,13 @@ struct JobContext {
     PortSettingsWriter* Writer;  // null: found settings are kept in memory only
 };
 
+// How a read or write is started; the defaults are the menu commands'.
+struct JobOptions {
+    bool Ask = true;               // the "Do you wish continue?" question
+    bool IntoDocument = true;      // a completed read replaces the document
+    bool CompletedMessage = true;  // "Read Data Completed." / "Write Data Completed."
+};
+
 class ProgrammingJob {
 public:
     ProgrammingJob(const JobContext& ctx, JobLink& link);
@@ -43,13 +52,22 @@ public:
 
     // Each returns true when the job is running; false when a job was already
     // running, the port did not open (the message was shown) or the user declined.
-    bool StartRead();
+    bool StartRead(const JobOptions& options = {});
     // The caller has made the editors commit the edit in progress.
-    bool StartWrite();
+    bool StartWrite(const JobOptions& options = {});
+    // Writes this image (16..7647, as a write of a document would) instead of
+    // encoding the document: a restore.
+    bool StartImageWrite(const RadioImage& image, const JobOptions& options = {});
     bool StartRadioInfoRead();
 
     void OnReply(const Frame& reply);
     void OnTimeout();
+    // Stops the running job at the next reply or time-out: the end request where
+    // the radio is in programming mode, then the port is closed and the message
+    // says what the radio holds.
+    void Cancel();
+    // Completed reads are stored here (null: no backups).
+    void SetBackupStore(BackupStore* store) { backups_ = store; }
 
     JobKind Kind() const { return kind_; }
     bool Running() const { return kind_ != JobKind::Idle; }
@@ -62,6 +80,14 @@ public:
     const RadioImage& Image() const { return image_; }
     const RadioIdentity& Identity() const { return identity_; }
     const PortSearch& Search() const { return search_; }
+    bool CancelRequested() const { return cancelRequested_; }
+    // How the last job ended; the backup file its read left (empty: none).
+    JobOutcome Outcome() const { return outcome_; }
+    const std::string& BackupPath() const { return backupPath_; }
+    bool WroteBlocks() const { return wroteBlocks_; }
+    // Bytes of the plan transferred so far, and of the whole plan.
+    int BytesDone() const { return bytesDone_; }
+    int BytesTotal() const;
 
 private:
     bool BeginJob(JobKind kind);
@@ -78,7 +104,13 @@ private:
     void EndRequest();
     void SendEndRequest(int step);
     void EndJob(bool success);
+    void Finish(JobOutcome outcome);
+    bool HandleCancel(bool timedOut);
+    void KeepBackup();
+    bool StartWriteOf(const JobOptions& options, const RadioImage* image);
+    // Works out the percentage; ShowPendingProgress hands it to the windows.
     void UpdateProgress();
+    void ShowPendingProgress();
     void ConnectionPromptA();
     void ConnectionPromptB();
     void EnsurePortOpen();
@@ -116,6 +148,17 @@ private:
     // Questions and modal windows may run a nested event loop; a reply or time-out
     // that arrives meanwhile belongs to no step and is dropped.
     int modalDepth_ = 0;
+
+    JobOptions options_{};
+    BackupStore* backups_ = nullptr;
+    bool cancelRequested_ = false;
+    bool wroteBlocks_ = false;
+    int bytesDone_ = 0;
+    int pendingPercent_ = -1;
+    bool bytesPending_ = false;
+    std::optional<Document> imageDoc_;  // the set-up of an image being written
+    JobOutcome outcome_ = JobOutcome::None;
+    std::string backupPath_;
 };
 
 }  // namespace mv

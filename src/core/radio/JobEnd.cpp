@@ -5,6 +5,7 @@
 #include "radio/Job.h"
 #include "text/LinkTexts.h"
 #include "text/SharedTexts.h"
+#include "text/TransferTexts.h"
 
 namespace mv {
 
@@ -39,32 +40,107 @@ PortSettings ProgrammingJob::CurrentPortSettings() const
     return s;
 }
 
-void ProgrammingJob::EndJob(bool success)
+void ProgrammingJob::EndJob(bool success) { Finish(success ? JobOutcome::Completed : JobOutcome::Failed); }
+
+void ProgrammingJob::Finish(JobOutcome outcome)
 {
     const JobKind kind = kind_;
+    const bool success = outcome == JobOutcome::Completed;
+    outcome_ = outcome;
     link_.StopTimeout();
     if (kind == JobKind::Read || kind == JobKind::Write) ctx_.Listener.CloseProgressWindow();
     if (success && kind == JobKind::Read) {
-        ctx_.Listener.CloseEditorWindows();
-        Document& doc = ctx_.Doc;
-        DecodeDocument(image_, identity_.RadioBandIndex, doc, ctx_.Codes);
-        if (!radioDataVersion_.empty()) doc.DataVersion = radioDataVersion_;
-        if (firmVersion_) doc.Record.ModelInfo.FirmVersion.AssignWithNul(*firmVersion_);
-        doc.DocumentPath = UntitledName;
-        doc.IsUntitled = true;
-        ctx_.Listener.DocumentReadFromRadio();
+        KeepBackup();
+        if (options_.IntoDocument) {
+            ctx_.Listener.CloseEditorWindows();
+            Document& doc = ctx_.Doc;
+            DecodeDocument(image_, identity_.RadioBandIndex, doc, ctx_.Codes);
+            if (!radioDataVersion_.empty()) doc.DataVersion = radioDataVersion_;
+            if (firmVersion_) doc.Record.ModelInfo.FirmVersion.AssignWithNul(*firmVersion_);
+            doc.DocumentPath = UntitledName;
+            doc.IsUntitled = true;
+            ctx_.Listener.DocumentReadFromRadio();
+        }
     } else if (success && kind == JobKind::RadioInfo) {
         DecodeRadioInfo(image_, ctx_.Info, ctx_.Codes);
         ModalScope scope(modalDepth_);
         ctx_.Listener.ShowRadioInfo();
     }
-    if (success && (kind == JobKind::Read || kind == JobKind::Write))
+    // The port is closed before a message waits for the user: the radio is free.
+    if (!success) link_.ClosePort();
+    if (success && (kind == JobKind::Read || kind == JobKind::Write) && options_.CompletedMessage)
         Ask(texts::MsgCompleted.In(kind == JobKind::Read ? 1 : 2, Language()), PromptButtons::Ok,
             PromptIcon::None);
+    if (!success) {
+        const std::optional<BackupTime> newest = backups_ ? backups_->Newest() : std::nullopt;
+        const std::string message = JobEndMessage(kind, outcome, wroteBlocks_, newest, Language());
+        if (!message.empty()) Ask(message, PromptButtons::Ok, PromptIcon::Warning);
+    }
     link_.ClosePort();
     kind_ = JobKind::Idle;
     step_ = job_step::None;
     ctx_.Listener.JobEnded(kind, success);
+}
+
+void ProgrammingJob::KeepBackup()
+{
+    if (!backups_) return;
+    std::string error;
+    if (const auto path = backups_->Keep(image_, identity_.RadioModelCode, identity_.RadioBandIndex, error)) {
+        backupPath_ = *path;
+        return;
+    }
+    Ask(FillIn(texts::MsgBackupFailed.In(Language()), error), PromptButtons::Ok, PromptIcon::Warning);
+}
+
+int ProgrammingJob::BytesTotal() const
+{
+    if (plan_.BlockLength <= 0) return 0;
+    const int span = plan_.EndAddress - (plan_.FirstAddress + plan_.BlockLength);
+    const int blocks = (span + plan_.BlockLength - 1) / plan_.BlockLength;
+    return blocks * plan_.BlockLength;
+}
+
+void ProgrammingJob::Cancel()
+{
+    if (!Running() || cancelRequested_) return;
+    cancelRequested_ = true;
+    if (modalDepth_ > 0) return;  // the question decides first; the next reply or time-out ends the job
+    if (kind_ == JobKind::PortSearch) {
+        // No radio is in programming mode on a port being tried: nothing to end.
+        kind_ = searchingKind_;
+        Finish(JobOutcome::Cancelled);
+    }
+    // Otherwise a frame is on its way: its reply (or time-out) is awaited, so the
+    // radio's answer never mixes with the end request.
+}
+
+bool ProgrammingJob::HandleCancel(bool timedOut)
+{
+    if (kind_ == JobKind::PortSearch) {
+        kind_ = searchingKind_;
+        Finish(JobOutcome::Cancelled);
+        return true;
+    }
+    switch (step_) {
+    case job_step::EndAfterSuccess:
+    case job_step::EndAfterRefusal:
+        return false;  // the job is ending anyway, as it would have
+    case job_step::EndAfterCancel:
+        Finish(JobOutcome::Cancelled);
+        return true;
+    case job_step::Programme:
+        if (timedOut) {  // nothing answered: the radio is not in programming mode
+            Finish(JobOutcome::Cancelled);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    link_.StopTimeout();
+    SendEndRequest(job_step::EndAfterCancel);
+    return true;
 }
 
 void ProgrammingJob::EnsurePortOpen()
@@ -115,7 +191,8 @@ void ProgrammingJob::StoreIdentReply(const Frame& reply)
 
 bool ProgrammingJob::CheckIdentification()
 {
-    Document checked = ctx_.Doc;
+    // A restored image is checked as the set-up it holds, not as the open document.
+    Document checked = imageDoc_ ? *imageDoc_ : ctx_.Doc;
     if (!radioDataVersion_.empty()) checked.DataVersion = radioDataVersion_;
     const IdentificationContext ictx{checked, identity_, static_cast<int>(kind_), ctx_.Versions,
                                      ctx_.Switcher, ctx_.Prompt, Language()};

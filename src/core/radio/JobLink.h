@@ -63,6 +63,8 @@ public:
     virtual void CloseProgressWindow() {}
     // The bar and the percentage label ("<percent>%"); nothing shows while the window is hidden.
     virtual void ShowProgress(int percent) { (void)percent; }
+    // After every block: the bytes of the plan done so far and in all.
+    virtual void ShowBytes(int done, int total) { (void)done; (void)total; }
     virtual void CloseEditorWindows() {}
     // A completed read has replaced the document: caption, Change_Language, the
     // channel window, cascade.

@@ -16,6 +16,7 @@ inline constexpr int Block = 4;
 inline constexpr int BlockAcknowledge = 5;
 inline constexpr int EndAfterSuccess = 69;
 inline constexpr int EndAfterRefusal = 70;
+inline constexpr int EndAfterCancel = 71;  // the user stopped the job
 }  // namespace job_step
 
 // BlockAddress starts at FirstAddress; every next block adds BlockLength, and the

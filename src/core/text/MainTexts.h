@@ -18,7 +18,7 @@ struct MenuCaption {
 
 // The menu captions in the order of the menu bar. "Print" has no menu item:
 // its caption is used only as the Print button's tooltip.
-inline constexpr std::array<MenuCaption, 28> MenuCaptions{{
+inline constexpr std::array<MenuCaption, 31> MenuCaptions{{
     {"mnuFile", {"&File", "文件&F"}},
     {"mnuFileNew", {"&New", "新建(&N)"}},
     {"mnuFileOpen", {"&Open", "打开(&O)"}},
@@ -34,6 +34,9 @@ inline constexpr std::array<MenuCaption, 28> MenuCaptions{{
     {"mnuProgram", {"&Program", "编程(&P)"}},
     {"mnuReadFromRadio", {"&Read from Radio", "从对讲机读取数据(&R)"}},
     {"mnuWriteToRadio", {"&Write to Radio", "向对讲机写入数据(&W)"}},
+    {"mnuRestoreBackup", {"Restore &Backup...", "恢复备份(&B)..."}},
+    {"mnuCompareBeforeWrite", {"&Compare with the Radio before Writing", "写入前与对讲机比较(&C)"}},
+    {"mnuVerifyAfterWrite", {"&Verify after Writing", "写入后校验(&V)"}},
     {"mnuSet", {"&Setup", "设置(&S)"}},
     {"mnuComm", {"&Communication Port", "通讯端口(&C)"}},
     {"mnuLanguage", {"&Language Setup", "语言设置(&L)"}},

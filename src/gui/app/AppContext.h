@@ -35,6 +35,8 @@ struct AppContext : AppState {
     std::function<QStringList()> ListPorts;
     // What the system says about its ports (adapter name, maker, serial number), by device path.
     std::function<QMap<QString, QString>()> PortDescriptions;
+    // Where reads keep their backups; empty: the user's ($XDG_DATA_HOME/mv8273/backups).
+    QString BackupFolder;
 
     int Lang() const { return Settings.LanguageIndex; }
 };

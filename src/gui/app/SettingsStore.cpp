@@ -53,4 +53,12 @@ void IniSettingsStore::WriteRecentFiles(const QStringList& files)
     placement_->WriteRecentFiles(list);
 }
 
+bool IniSettingsStore::ReadFlag(const QString& key, bool fallback) { return placement_->ReadFlag(key, fallback); }
+
+void IniSettingsStore::WriteFlag(const QString& key, bool value)
+{
+    placement_->WriteFlag(key, value);
+    placement_->Sync();
+}
+
 }  // namespace mv::gui

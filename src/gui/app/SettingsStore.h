@@ -31,6 +31,9 @@ public:
     // File > Recent Files, newest first.
     virtual QStringList ReadRecentFiles() = 0;
     virtual void WriteRecentFiles(const QStringList& files) = 0;
+    // Checkable menu items the user's own store remembers (key: the item's name).
+    virtual bool ReadFlag(const QString& key, bool fallback) = 0;
+    virtual void WriteFlag(const QString& key, bool value) = 0;
 };
 
 // The settings file at settingsFile; the placement in placementFile, or in the
@@ -46,6 +49,8 @@ public:
     bool HasPlacement() override;
     QStringList ReadRecentFiles() override;
     void WriteRecentFiles(const QStringList& files) override;
+    bool ReadFlag(const QString& key, bool fallback) override;
+    void WriteFlag(const QString& key, bool value) override;
 
 private:
     std::string settingsFile_;

@@ -4,11 +4,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/QtText.h"
 #include "app/Twips.h"
 #include "dialogs/ProgressTexts.h"
+#include "text/SharedTexts.h"
+#include "text/TransferTexts.h"
+#include "transfer/JobOutcome.h"
+#include "transfer/Progress.h"
 
 namespace mv::gui {
 
@@ -16,14 +21,25 @@ namespace {
 
 constexpr int CaptionGapTwips = 10;
 constexpr int WindowWidth = 420;
-constexpr int WindowHeight = 110;
+constexpr int WindowHeight = 150;
 constexpr int Margin = 16;
 constexpr int PercentWidth = 48;
+constexpr int BarTop = 72;
+constexpr int ButtonWidth = 96;
+constexpr int ButtonHeight = 28;
+
+QString Thousands(int value)
+{
+    // Digits grouped by three with a thin space, whatever the locale.
+    QString digits = QString::number(value);
+    for (int at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QChar(0x2009));
+    return digits;
+}
 
 }  // namespace
 
 FrmProgress::FrmProgress(int jobKind, int languageIndex, std::function<void()> onLoad, QWidget* parent)
-    : QDialog(parent), onLoad_(std::move(onLoad))
+    : QDialog(parent), languageIndex_(languageIndex), onLoad_(std::move(onLoad))
 {
     setObjectName(QStringLiteral("FrmProgress"));
     setModal(true);
@@ -36,7 +52,18 @@ FrmProgress::FrmProgress(int jobKind, int languageIndex, std::function<void()> o
     bar_->setObjectName(QStringLiteral("ProgressBar1"));
     bar_->setRange(0, 100);
     bar_->setTextVisible(false);
-    bar_->setGeometry(Margin, WindowHeight - Margin - 24, WindowWidth - 2 * Margin, 24);
+    bar_->setGeometry(Margin, BarTop, WindowWidth - 2 * Margin, 24);
+
+    transfer_ = new QLabel(this);
+    transfer_->setObjectName(QStringLiteral("LabelTransfer"));
+    transfer_->setGeometry(Margin, Margin + 28, WindowWidth - 2 * Margin, 24);
+
+    cancel_ = new QPushButton(Q(texts::CapCancel, languageIndex), this);
+    cancel_->setObjectName(QStringLiteral("CommandCancel"));
+    cancel_->setAutoDefault(false);
+    cancel_->setGeometry(WindowWidth - Margin - ButtonWidth, WindowHeight - Margin - ButtonHeight + 6, ButtonWidth,
+                         ButtonHeight);
+    connect(cancel_, &QPushButton::clicked, this, &FrmProgress::RequestCancel);
 
     percent_ = new QLabel(this);
     percent_->setObjectName(QStringLiteral("LabelPercent"));
@@ -100,9 +127,31 @@ void FrmProgress::closeEvent(QCloseEvent* event)
 
 void FrmProgress::keyPressEvent(QKeyEvent* event)
 {
-    // Escape would reject the dialog: the window has no way to stop the job.
-    if (event->key() == Qt::Key_Escape) return;
+    // Escape would reject the dialog at once; the job closes it when it has ended.
+    if (event->key() == Qt::Key_Escape) {
+        RequestCancel();
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+void FrmProgress::RequestCancel()
+{
+    if (!cancel_->isEnabled()) return;
+    cancel_->setEnabled(false);
+    cancel_->setText(Q(texts::CapCancelling, languageIndex_));
+    Q_EMIT cancelRequested();
+}
+
+void FrmProgress::SetTransfer(int done, int total, double bytesPerSecond, std::optional<double> secondsLeft)
+{
+    const int lang = languageIndex_;
+    QString text = Q(FillIn(texts::CapBytesDone.In(lang), U(Thousands(done)), U(Thousands(total))));
+    if (bytesPerSecond > 0)
+        text += QStringLiteral("   ") +
+                Q(FillIn(texts::CapRate.In(lang), U(Thousands(static_cast<int>(bytesPerSecond + 0.5)))));
+    if (secondsLeft) text += QStringLiteral("   ") + Q(FillIn(texts::CapTimeLeft.In(lang), DurationText(*secondsLeft)));
+    transfer_->setText(text);
 }
 
 }  // namespace mv::gui

@@ -1,13 +1,15 @@
 #pragma once
-// The progress window of a read or a write: modal, without a control that
-// stops the job; the job closes it.
+// The progress window of a read or a write: modal; its Cancel button (or
+// Escape) asks the job to stop, and the job closes it.
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace mv::gui {
 
@@ -24,6 +26,17 @@ public:
     QString Caption() const { return windowTitle(); }
     // Closes the window when the job ends.
     void CloseByJob();
+    // Bytes done of all, the rate and the time left (unknown: not shown yet).
+    void SetTransfer(int done, int total, double bytesPerSecond, std::optional<double> secondsLeft);
+
+    QPushButton* CancelButton() const { return cancel_; }
+    QLabel* TransferLabel() const { return transfer_; }
+
+Q_SIGNALS:
+    // Cancel or Escape: the job is asked to stop (once).
+    void cancelRequested();
+
+public:
 
     QProgressBar* Bar() const { return bar_; }
     QLabel* PercentLabel() const { return percent_; }
@@ -38,10 +51,14 @@ protected:
 private:
     // The caption label's right edge 10 twips left of the percentage label.
     void PlaceCaptionLabel();
+    void RequestCancel();
 
     QProgressBar* bar_ = nullptr;
     QLabel* caption_ = nullptr;
     QLabel* percent_ = nullptr;
+    QLabel* transfer_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    int languageIndex_ = 1;
     std::function<void()> onLoad_;
     bool loaded_ = false;
     bool closingByJob_ = false;

@@ -3,12 +3,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <QTimer>
+
+#include "BackupFolder.h"
 #include "JobRunner.h"
 #include "LogCategories.h"
 #include "app/AppContext.h"
 #include "app/QtText.h"
 #include "app/SettingsStore.h"
+#include "dialogs/FrmCompare.h"
 #include "dialogs/FrmEMG.h"
+#include "dialogs/FrmRestoreBackup.h"
+#include "text/SharedTexts.h"
+#include "text/TransferTexts.h"
+#include "transfer/JobOutcome.h"
+#include "transfer/Progress.h"
+#include "transfer/WriteCheck.h"
 #include "editors/EditorWindow.h"
 #include "main/Diagnostics.h"
 #include "main/frmMain.h"
@@ -27,6 +37,7 @@ JobRunner& RadioCommands::Runner()
                              *ctx.Prompt, *ctx.Codes,   *this,        this};
         runner_ = std::make_unique<JobRunner>(job);
         runner_->Link().SetTrace(&main_.Diag().Trace());
+        runner_->Job().SetBackupStore(&Backups());
         if (ctx.ListPorts)
             runner_->Link().SetPortLister([&ctx] {
                 std::vector<std::string> ports;
@@ -44,7 +55,28 @@ void RadioCommands::ClosePort()
 
 bool RadioCommands::JobRunning() const
 {
-    return runner_ && runner_->Job().Running();
+    return phase_ != Phase::None || (runner_ && runner_->Job().Running());
+}
+
+platform::BackupFolder& RadioCommands::Backups()
+{
+    if (!backups_) {
+        const QString folder = main_.Context().BackupFolder;
+        backups_ = folder.isEmpty() ? std::make_unique<platform::BackupFolder>()
+                                    : std::make_unique<platform::BackupFolder>(folder);
+    }
+    return *backups_;
+}
+
+bool RadioCommands::TransferFlag(const char* name) const
+{
+    SettingsStore* store = main_.Context().Store;
+    return store && store->ReadFlag(QString::fromLatin1(name), false);
+}
+
+void RadioCommands::SetTransferFlag(const char* name, bool on)
+{
+    if (SettingsStore* store = main_.Context().Store) store->WriteFlag(QString::fromLatin1(name), on);
 }
 
 JobRunner& RadioCommands::StartingJob()
@@ -59,6 +91,7 @@ JobRunner& RadioCommands::StartingJob()
 
 void RadioCommands::ReadFromRadio()
 {
+    if (phase_ != Phase::None) return;
     StartingJob().Job().StartRead();
 }
 
@@ -71,7 +104,98 @@ void RadioCommands::WriteToRadio()
 
 void RadioCommands::TimerWrite_Timer()
 {
-    StartingJob().Job().StartWrite();
+    if (JobRunning()) return;
+    StartingJob();  // a fresh trace for the command's jobs
+    if (TransferFlag("mnuCompareBeforeWrite")) {
+        // The comparison is the question: read first, then show what would change.
+        StartLookOnlyRead(Phase::CompareRead);
+        return;
+    }
+    StartWritePhase(true, nullptr);
+}
+
+void RadioCommands::StartWritePhase(bool ask, const RadioImage* image)
+{
+    JobOptions options;
+    options.Ask = ask;
+    options.CompletedMessage = !TransferFlag("mnuVerifyAfterWrite");
+    phase_ = Phase::Write;
+    ProgrammingJob& job = Runner().Job();
+    const bool started = image ? job.StartImageWrite(*image, options) : job.StartWrite(options);
+    if (!started) phase_ = Phase::None;
+}
+
+void RadioCommands::StartLookOnlyRead(Phase phase)
+{
+    JobOptions options;
+    options.Ask = false;
+    options.IntoDocument = false;
+    options.CompletedMessage = false;
+    phase_ = phase;
+    ProgrammingJob& job = Runner().Job();
+    // The read-back after a write is not a backup: it holds what the user just wrote.
+    job.SetBackupStore(phase == Phase::VerifyRead ? nullptr : &Backups());
+    const bool started = job.StartRead(options);
+    job.SetBackupStore(&Backups());
+    if (!started) phase_ = Phase::None;
+}
+
+void RadioCommands::AfterCompareRead()
+{
+    AppContext& ctx = main_.Context();
+    const ProgrammingJob& job = Runner().Job();
+    const auto changes =
+        CompareBeforeWrite(job.Image(), WriteImageOf(ctx.Doc, *ctx.Codes), job.Identity().RadioBandIndex, *ctx.Codes);
+    if (changes.empty()) {
+        phase_ = Phase::None;
+        ctx.Prompt->Tell(CompareHeading(0, ctx.Lang()), PromptIcon::Information);
+        return;
+    }
+    FrmCompare window(changes, ctx.Lang(), &main_);
+    if (window.exec() != QDialog::Accepted) {
+        phase_ = Phase::None;
+        return;
+    }
+    StartWritePhase(false, nullptr);
+}
+
+void RadioCommands::AfterVerifyRead(bool success)
+{
+    phase_ = Phase::None;
+    AppContext& ctx = main_.Context();
+    if (!success) {
+        // The write itself completed; the read-back said why it stopped.
+        ctx.Prompt->Tell(texts::MsgCompleted.In(2, ctx.Lang()) + "\r\n" + texts::MsgVerifyNotDone.In(ctx.Lang()),
+                         PromptIcon::Warning);
+        return;
+    }
+    const VerifyReport report = VerifyWrite(written_, Runner().Job().Image(), writtenBand_, *ctx.Codes);
+    if (report.Passed())
+        ctx.Prompt->Tell(texts::MsgCompleted.In(2, ctx.Lang()) + "\r\n" + VerifyMessage(report, ctx.Lang()),
+                         PromptIcon::Information);
+    else
+        ctx.Prompt->Tell(VerifyMessage(report, ctx.Lang()), PromptIcon::Error);
+}
+
+void RadioCommands::RestoreBackup()
+{
+    if (JobRunning()) return;
+    AppContext& ctx = main_.Context();
+    std::vector<platform::BackupEntry> list = Backups().List();
+    if (list.empty()) {
+        ctx.Prompt->Tell(texts::MsgNoBackups.In(ctx.Lang()), PromptIcon::Information);
+        return;
+    }
+    FrmRestoreBackup window(std::move(list), ctx.Lang(), &main_);
+    if (window.exec() != QDialog::Accepted || window.ChosenPath().isEmpty()) return;
+    RadioImage image{};
+    QString error;
+    if (!platform::ReadRadioImageFile(window.ChosenPath(), image, error)) {
+        ctx.Prompt->Tell(FillIn(texts::MsgBackupUnreadable.In(ctx.Lang()), U(error)), PromptIcon::Error);
+        return;
+    }
+    StartingJob();
+    StartWritePhase(true, &image);
 }
 
 void RadioCommands::StartRadioInfoRead()
@@ -84,6 +208,10 @@ void RadioCommands::OpenProgressWindow(JobKind kind, const std::string& caption)
     if (progress_) progress_->CloseByJob();
     progress_ = new FrmProgress(static_cast<int>(kind), main_.Context().Lang(), nullptr, &main_);
     progress_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(progress_, &FrmProgress::cancelRequested, this, [this] {
+        if (runner_) runner_->Job().Cancel();
+    });
+    clock_.start();
     progress_->SetCaption(Q(caption));
     // Modal for the user, but shown without a local event loop: the job runs on
     // from the main window's.
@@ -107,6 +235,14 @@ void RadioCommands::ShowProgress(int percent)
     progress_->SetProgressValue(percent);
     progress_->SetPercentText(QString::number(percent) + QLatin1Char('%'));
     Q_EMIT progressShown(percent);
+}
+
+void RadioCommands::ShowBytes(int done, int total)
+{
+    if (!progress_ || !progress_->isVisible()) return;
+    const TransferEstimate e =
+        EstimateTransfer(done, total, static_cast<double>(clock_.nsecsElapsed()) / 1e9);
+    progress_->SetTransfer(done, total, e.BytesPerSecond, e.SecondsLeft);
 }
 
 void RadioCommands::CloseEditorWindows()
@@ -136,6 +272,28 @@ void RadioCommands::PortSettingsChanged(const PortSettings&)
 void RadioCommands::JobEnded(JobKind kind, bool success)
 {
     qCInfo(lcJob) << "job" << static_cast<int>(kind) << (success ? "completed" : "did not complete");
+    // The next job of the command starts from the event loop, once this one has
+    // closed its port and returned.
+    switch (phase_) {
+    case Phase::CompareRead:
+        if (success) QTimer::singleShot(0, this, [this] { AfterCompareRead(); });
+        else phase_ = Phase::None;
+        break;
+    case Phase::Write:
+        if (success && TransferFlag("mnuVerifyAfterWrite")) {
+            written_ = Runner().Job().Image();
+            writtenBand_ = Runner().Job().Identity().RadioBandIndex;
+            QTimer::singleShot(0, this, [this] { StartLookOnlyRead(Phase::VerifyRead); });
+        } else {
+            phase_ = Phase::None;
+        }
+        break;
+    case Phase::VerifyRead:
+        QTimer::singleShot(0, this, [this, success] { AfterVerifyRead(success); });
+        break;
+    case Phase::None:
+        break;
+    }
     Q_EMIT jobEnded(static_cast<int>(kind), success);
 }
 

@@ -3,6 +3,7 @@
 // radio-information read, run as jobs of the radio link. This class is the
 // job's listener: it shows the progress window, the new document and FrmEMG.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -10,10 +11,14 @@
 
 #include "dialogs/FrmProgress.h"
 #include "radio/JobLink.h"
+#include "radio/RadioImage.h"
 
 namespace mv {
 class JobRunner;
+namespace platform {
+class BackupFolder;
 }
+}  // namespace mv
 
 namespace mv::gui {
 
@@ -32,8 +37,16 @@ public:
     void TimerWrite_Timer();
     // The radio-information read (no question, no progress window); FrmEMG follows.
     void StartRadioInfoRead();
+    // Program > Restore Backup...: the list, then the chosen image is written.
+    void RestoreBackup();
 
+    // "mnuCompareBeforeWrite" and "mnuVerifyAfterWrite", as the user's store keeps them.
+    bool TransferFlag(const char* name) const;
+    void SetTransferFlag(const char* name, bool on);
+
+    // A job runs, or a command of several jobs (compare, write, verify) is under way.
     bool JobRunning() const;
+    platform::BackupFolder& Backups();
     // Before another program version takes over.
     void ClosePort();
     JobRunner& Runner();
@@ -44,6 +57,7 @@ public:
     void SetProgressCaption(const std::string& caption) override;
     void CloseProgressWindow() override;
     void ShowProgress(int percent) override;
+    void ShowBytes(int done, int total) override;
     void CloseEditorWindows() override;
     void DocumentReadFromRadio() override;
     void ShowRadioInfo() override;
@@ -60,10 +74,22 @@ Q_SIGNALS:
 private:
     // The runner for a job about to start, with a fresh trace.
     JobRunner& StartingJob();
+    // The jobs of one write command, in order.
+    enum class Phase { None, CompareRead, Write, VerifyRead };
+
+    void StartWritePhase(bool ask, const RadioImage* image);
+    void AfterCompareRead();
+    void AfterVerifyRead(bool success);
+    void StartLookOnlyRead(Phase phase);
 
     frmMain& main_;
     std::unique_ptr<JobRunner> runner_;
+    std::unique_ptr<platform::BackupFolder> backups_;
     QPointer<FrmProgress> progress_;
+    QElapsedTimer clock_;
+    Phase phase_ = Phase::None;
+    RadioImage written_{};
+    int writtenBand_ = 0;
 };
 
 }  // namespace mv::gui

@@ -35,7 +35,8 @@ struct MenuSpec {
 const MenuSpec MenuBar[] = {
     {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "", "mnuFileExit"}},
     {"mnuEdit", {"mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG"}},
-    {"mnuProgram", {"mnuReadFromRadio", "mnuWriteToRadio"}},
+    {"mnuProgram",
+     {"mnuReadFromRadio", "mnuWriteToRadio", "", "mnuRestoreBackup", "", "mnuCompareBeforeWrite", "mnuVerifyAfterWrite"}},
     {"mnuSet", {"mnuComm", "mnuLanguage", "MnuInitial"}},
     {"mnuView", {"mnuTreeView", "", "mnuViewToolbar", "mnuViewStatusBar"}},
     {"mnuWindow", {"mnuWindowCascade", "", "mnuCloseAll", ""}},
@@ -124,6 +125,13 @@ void frmMain::BuildMenus()
     on("mnuEMG", [this] { EmbeddedMessage(); });
     on("mnuReadFromRadio", [this] { radio_->ReadFromRadio(); });
     on("mnuWriteToRadio", [this] { radio_->WriteToRadio(); });
+    on("mnuRestoreBackup", [this] { radio_->RestoreBackup(); });
+    for (const char* name : {"mnuCompareBeforeWrite", "mnuVerifyAfterWrite"}) {
+        QAction* a = actions_.value(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(radio_->TransferFlag(name));
+        connect(a, &QAction::toggled, this, [this, name](bool on) { radio_->SetTransferFlag(name, on); });
+    }
     on("mnuComm", [this] { CommunicationPort(); });
     on("mnuLanguage", [this] { LanguageSetup(); });
     on("MnuInitial", [this] { InitialSetting(); });

@@ -31,7 +31,9 @@
 #include "dialogs/FrmComSet.h"
 #include "dialogs/FrmEMG.h"
 #include "dialogs/FrmPrintList.h"
+#include "dialogs/FrmCompare.h"
 #include "dialogs/FrmProgress.h"
+#include "dialogs/FrmRestoreBackup.h"
 #include "dialogs/FrmSetLanguage.h"
 #include "dialogs/frmAbout.h"
 #include "document/DocumentOps.h"
@@ -230,6 +232,8 @@ int main(int argc, char** argv)
     ctx.Versions.LoadVersionList(ctx.Paths.VersionListFile);
     ResetDocument(ctx.Doc, ctx.Paths.InitFolder, "20260101");
     ctx.RadioInfo = mv::NewEmbeddedInfo(ctx.Doc.ModelName);
+    QTemporaryDir backups;  // the tour's reads leave no backups behind
+    ctx.BackupFolder = backups.path();
 
     frmMain main(ctx);
     main.Load();
@@ -244,6 +248,20 @@ int main(int argc, char** argv)
     }
     ReadFromSimulator(ctx, main, "progress_en");
     CheckConnectionScene(ctx, main, "checkconn_en");
+    {
+        // What a write would change, as the comparison before a write shows it.
+        std::vector<mv::DocumentChange> changes{
+            {mv::ChangeKind::Channel, 0, 2, "RX Frequency", "28.125000", "28.135000"},
+            {mv::ChangeKind::Channel, 0, 3, "TX Frequency", "28.125000", "28.145000"},
+            {mv::ChangeKind::Feature, -1, 0, "Scan Mode", "Squelch Scan", "Time Scan"},
+            {mv::ChangeKind::MessageLine, -1, 0, "Message Line 2", "", "CQ CQ DE TOUR"}};
+        FrmCompare compare(changes, ctx.Lang(), &main);
+        ShowOver(compare, main, "compare_en");
+    }
+    {
+        FrmRestoreBackup restore(mv::platform::BackupFolder(backups.path()).List(), ctx.Lang(), &main);
+        ShowOver(restore, main, "restore_en");
+    }
     {
         FrmAbout2 about(&main);
         ShowOver(about, main, "about_en");
@@ -278,6 +296,7 @@ int main(int argc, char** argv)
         FrmProgress progress(2, ctx.Lang(), nullptr, &main);
         progress.SetProgressValue(67);
         progress.SetPercentText(QStringLiteral("67%"));
+        progress.SetTransfer(5120, 7632, 905.0, 2.8);
         ShowOver(progress, main, "progress_zh");
     }
     {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LinkFakes.h"
 #include "radio/PortSearch.h"
 
@@ -174,8 +176,9 @@ TEST(PortSearchInJob, OnlyARadioOfAnotherModelRestartsTheJobThereAndNamesTheMode
 
     const PortSettings fallback{"/dev/a", 0, 1};
     EXPECT_EQ(b.writer.written, std::vector<PortSettings>{fallback});
-    EXPECT_TRUE(b.prompt.AskedText("Model type is wrong.") ||
-                b.prompt.asked.back().Text.rfind("Model type is wrong.", 0) == 0);
+    EXPECT_TRUE(std::any_of(b.prompt.asked.begin(), b.prompt.asked.end(),
+                            [](const PromptRecord& r) { return r.Text.rfind("Model type is wrong.", 0) == 0; }));
+    EXPECT_EQ(b.prompt.asked.back().Text, "The write did not complete: nothing was changed in the radio.");
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
     EXPECT_EQ(b.link.sent.back().Bytes, EndRequestFrame());
     EXPECT_EQ(b.radio.EndRequests, 1);

@@ -108,11 +108,12 @@ TEST(TimeoutTable, EachStepOfEachKind)
             break;
         case Then::PromptA:
         case Then::PromptB:
-            ASSERT_EQ(b.prompt.asked.size(), askedBefore + 1);
-            EXPECT_EQ(b.prompt.asked.back().Text, "Check Connection. Retry or Cancel?");
-            EXPECT_EQ(b.prompt.asked.back().Buttons,
+            // A write that ends there also says what the radio holds.
+            ASSERT_EQ(b.prompt.asked.size(), askedBefore + (c.Kind == JobKind::Write ? 2 : 1));
+            EXPECT_EQ(b.prompt.asked[askedBefore].Text, "Check Connection. Retry or Cancel?");
+            EXPECT_EQ(b.prompt.asked[askedBefore].Buttons,
                       c.Result == Then::PromptA ? PromptButtons::OkCancel : PromptButtons::RetryCancel);
-            EXPECT_EQ(b.prompt.asked.back().Icon, PromptIcon::Question);
+            EXPECT_EQ(b.prompt.asked[askedBefore].Icon, PromptIcon::Question);
             EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false)) << "Cancel ends the job";
             break;
         case Then::EndsWell:

@@ -22,6 +22,7 @@
 #include "radio/Codec.h"
 #include "support/TempDir.h"
 #include "text/SharedTexts.h"
+#include "text/TransferTexts.h"
 
 using namespace mv;
 using namespace mv::e2e;
@@ -31,6 +32,8 @@ namespace {
 const std::string ReadQuestion = texts::MsgReadQuestion.In(1);
 const std::string WriteQuestion = texts::MsgWriteQuestion.In(1);
 const std::string Retry = texts::MsgLinkRetry.In(1);
+// A write that fails after blocks went out says so (no backup is kept in these runs).
+const std::string PartlyWritten = texts::MsgWriteFailedPartlyNoBackup.In(1);
 const std::string ReadDone = texts::MsgCompleted.In(1, 1);
 const std::string WriteDone = texts::MsgCompleted.In(2, 1);
 
@@ -90,7 +93,7 @@ const FaultRow Rows[] = {
      "prompt A; OK restarts, the port is gone: two programme requests, the search finds nothing, prompt A; Cancel ends",
      {"--vanish-after", "20"}, Kind::Read, 300, {Ok, Ok, Cancel}, false, {ReadQuestion, Retry, Retry}, 3, 1},
     {"VanishesMidWrite", "radio vanishes mid-write (after 40 frames)", "prompt A; Cancel ends",
-     {"--vanish-after", "40"}, Kind::Write, 300, {Ok, Cancel}, false, {WriteQuestion, Retry}, 1, 1},
+     {"--vanish-after", "40"}, Kind::Write, 300, {Ok, Cancel}, false, {WriteQuestion, Retry, PartlyWritten}, 1, 1},
 };
 
 // A radio holding channels in groups A and C, a message line and production information.

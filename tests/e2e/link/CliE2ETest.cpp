@@ -42,6 +42,8 @@ cli::Environment BuildTreeEnvironment(const QString& settingsFile = {})
     if (!settingsFile.isEmpty()) env.Paths.SettingsFile = settingsFile.toStdString();
     env.LanguageIndex = 1;
     env.Today = "20240601";
+    static QTemporaryDir backups;  // never the user's own backups folder
+    env.BackupFolder = backups.path().toStdString();
     return env;
 }
 
@@ -88,7 +90,7 @@ TEST(CliRead, SavesTheDecodedDocumentAndTheImageAndReportsProgress)
     const CliRun r = RunCommand(cli::RunRead, {"--port", sim.Path(), "-o", dat.toStdString(), "--image", raw.toStdString(),
                                         "--codepage", "windows-1252"});
     ASSERT_EQ(r.Code, 0) << r.Err;
-    EXPECT_NE(r.Err.find("read: 1%\n"), std::string::npos);
+    EXPECT_NE(r.Err.find("read: 10% ("), std::string::npos);
     EXPECT_NE(r.Err.find("read: 100%\n"), std::string::npos);
     EXPECT_NE(r.Err.find("Read Data Completed."), std::string::npos);
 

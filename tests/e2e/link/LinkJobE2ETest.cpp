@@ -234,7 +234,9 @@ TEST_F(E2E, RadioOfTheOtherBandIsReadButNotWritten)
     ASSERT_TRUE(job->runner->Job().StartWrite());
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(false));
-    EXPECT_EQ(job->prompt.asked.back().Text, "Frequency band type is wrong.");
+    ASSERT_GE(job->prompt.asked.size(), 2u);
+    EXPECT_EQ(job->prompt.asked.rbegin()[1].Text, "Frequency band type is wrong.");
+    EXPECT_EQ(job->prompt.asked.back().Text, "The write did not complete: nothing was changed in the radio.");
     EXPECT_EQ(job->BlockAddresses('W').size(), 0u);
 
     job->prompt.answers = {PromptAnswer::Ok};

@@ -61,7 +61,9 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
               (QStringList{"&New", "&Open", "&Save", "Save &As", "-", "-", "Recent &Files", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Channel Information", "-", "&Option Features", "-", "-",
                                                  "Local &Information", "Embedded &Message"}));
-    EXPECT_EQ(MenuItems("mnuProgram"), (QStringList{"&Read from Radio", "&Write to Radio"}));
+    EXPECT_EQ(MenuItems("mnuProgram"),
+              (QStringList{"&Read from Radio", "&Write to Radio", "-", "Restore &Backup...", "-",
+                           "&Compare with the Radio before Writing", "&Verify after Writing"}));
     EXPECT_EQ(MenuItems("mnuSet"), (QStringList{"&Communication Port", "&Language Setup", "&Initial Setting"}));
     EXPECT_EQ(MenuItems("mnuView"), (QStringList{"Tree &View", "-", "&Toolbar", "&Status Bar"}));
     EXPECT_EQ(MenuItems("mnuWindow"), (QStringList{"&Cascade", "-", "Close All &Windows", "-"}));

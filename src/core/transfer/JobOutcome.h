@@ -1,0 +1,24 @@
+#pragma once
+// How a programming job ended, and the message that tells the user what the
+// radio holds afterwards.
+
+#include <optional>
+#include <string>
+
+#include "radio/JobPlan.h"
+#include "transfer/Backups.h"
+
+namespace mv {
+
+enum class JobOutcome { None, Completed, Failed, Cancelled };
+
+// The closing message of a job that did not complete; empty when the job says
+// nothing of its own (a failed read or radio-information read: the message that
+// explains it came before). wroteBlocks: at least one block write was sent.
+std::string JobEndMessage(JobKind kind, JobOutcome outcome, bool wroteBlocks,
+                          const std::optional<BackupTime>& newestBackup, int languageIndex);
+
+// "%1" (and "%2") of a text replaced.
+std::string FillIn(std::string text, const std::string& first, const std::string& second = {});
+
+}  // namespace mv

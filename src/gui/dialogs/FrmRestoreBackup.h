@@ -1,0 +1,32 @@
+#pragma once
+// Program > Restore Backup...: the backups, newest first (date, model, band,
+// channels in use); the chosen one is written after the usual write question.
+
+#include <QDialog>
+
+#include <vector>
+
+#include "BackupFolder.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace mv::gui {
+
+class FrmRestoreBackup : public QDialog {
+    Q_OBJECT
+public:
+    FrmRestoreBackup(std::vector<platform::BackupEntry> backups, int languageIndex, QWidget* parent = nullptr);
+
+    // The chosen backup's file; empty when none is chosen.
+    QString ChosenPath() const;
+    QTableWidget* Table() const { return table_; }
+    QPushButton* RestoreButton() const { return restore_; }
+
+private:
+    std::vector<platform::BackupEntry> backups_;
+    QTableWidget* table_ = nullptr;
+    QPushButton* restore_ = nullptr;
+};
+
+}  // namespace mv::gui

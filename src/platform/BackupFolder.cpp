@@ -1,0 +1,106 @@
+#include "BackupFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace mv::platform {
+
+QString DefaultBackupFolder()
+{
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    // The XDG rule: a relative path is to be ignored.
+    if (data.isEmpty() || QDir::isRelativePath(data)) data = QDir::homePath() + QStringLiteral("/.local/share");
+    return data + QStringLiteral("/mv8273/backups");
+}
+
+BackupFolder::BackupFolder(QString folder)
+    : folder_(std::move(folder)), clock_([] { return QDateTime::currentDateTime(); })
+{
+}
+
+std::vector<std::string> BackupFolder::FileNames() const
+{
+    std::vector<std::string> names;
+    const QDir dir(folder_);
+    for (const QString& n : dir.entryList({QStringLiteral("*.img")}, QDir::Files)) names.push_back(n.toStdString());
+    return names;
+}
+
+std::optional<std::string> BackupFolder::Keep(const RadioImage& image, const std::string& model, int band,
+                                              std::string& error)
+{
+    if (!QDir().mkpath(folder_)) {
+        error = "cannot create the folder " + folder_.toStdString();
+        return std::nullopt;
+    }
+    const QDateTime now = clock_();
+    const BackupTime time{now.date().year(),   now.date().month(),   now.date().day(),
+                          now.time().hour(),   now.time().minute(), now.time().second()};
+    const std::string wanted = BackupFileName(time, model, band);
+    // NewOnly fails when the name exists, also when another program took it just now.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string name = FreeBackupName(
+            wanted, [this](const std::string& n) { return QFile::exists(folder_ + QLatin1Char('/') + QString::fromStdString(n)); });
+        QFile file(folder_ + QLatin1Char('/') + QString::fromStdString(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists()) continue;
+            error = file.fileName().toStdString() + ": " + file.errorString().toStdString();
+            return std::nullopt;
+        }
+        const auto size = static_cast<qint64>(image.size());
+        if (file.write(reinterpret_cast<const char*>(image.data()), size) != size || !file.flush()) {
+            error = file.fileName().toStdString() + ": " + file.errorString().toStdString();
+            file.close();
+            file.remove();
+            return std::nullopt;
+        }
+        file.close();
+        for (const std::string& old : BackupsToPrune(FileNames()))
+            QFile::remove(folder_ + QLatin1Char('/') + QString::fromStdString(old));
+        return file.fileName().toStdString();
+    }
+    error = "no free name in " + folder_.toStdString();
+    return std::nullopt;
+}
+
+std::optional<BackupTime> BackupFolder::Newest()
+{
+    const auto names = BackupsNewestFirst(FileNames());
+    if (names.empty()) return std::nullopt;
+    return ParseBackupName(names.front())->Time;
+}
+
+std::vector<BackupEntry> BackupFolder::List() const
+{
+    std::vector<BackupEntry> out;
+    for (const std::string& name : BackupsNewestFirst(FileNames())) {
+        BackupEntry e;
+        e.Path = folder_ + QLatin1Char('/') + QString::fromStdString(name);
+        e.Name = *ParseBackupName(name);
+        RadioImage image{};
+        QString error;
+        if (ReadRadioImageFile(e.Path, image, error)) e.Channels = ChannelsInUse(image);
+        out.push_back(e);
+    }
+    return out;
+}
+
+bool ReadRadioImageFile(const QString& path, RadioImage& image, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    // One byte more than an image, so that a longer file is told apart.
+    const QByteArray bytes = file.read(static_cast<qint64>(image.size()) + 1);
+    if (static_cast<std::size_t>(bytes.size()) != image.size()) {
+        error = path + QStringLiteral(": not a radio image of 8192 bytes");
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+    return true;
+}
+
+}  // namespace mv::platform

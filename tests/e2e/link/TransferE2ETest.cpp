@@ -1,0 +1,264 @@
+// Backups, compare before write, verify after it, Ctrl+C and restore, against
+// mv8273-sim through the command line and the job.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <set>
+#include <sstream>
+
+#include "BackupFolder.h"
+#include "ReadCommand.h"
+#include "SimHarness.h"
+#include "SimRadio.h"
+#include "WriteCommand.h"
+#include "app/InstallPaths.h"
+#include "document/DocumentOps.h"
+#include "radio/CodePage.h"
+#include "transfer/WriteCheck.h"
+
+using namespace mv;
+using namespace mv::e2e;
+
+namespace {
+
+struct CliRun {
+    int Code = -1;
+    std::string Out;
+    std::string Err;
+};
+
+class TransferTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App();
+        ASSERT_TRUE(dir.isValid());
+        env.Paths = InstallPathsFor(MV_BIN_DIR, true, dir.filePath("config").toStdString());
+        env.LanguageIndex = 1;
+        env.Today = "20240601";
+        env.BackupFolder = dir.filePath("backups").toStdString();
+    }
+
+    CliRun Read(const std::vector<std::string>& args)
+    {
+        std::ostringstream out, err;
+        CliRun r;
+        r.Code = cli::RunRead(args, env, out, err);
+        r.Out = out.str();
+        r.Err = err.str();
+        return r;
+    }
+    CliRun Write(const std::vector<std::string>& args, const std::string& input = {})
+    {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        CliRun r;
+        r.Code = cli::RunWrite(args, env, in, out, err);
+        r.Out = out.str();
+        r.Err = err.str();
+        return r;
+    }
+    QStringList Backups() const
+    {
+        return QDir(dir.filePath("backups")).entryList({"*.img"}, QDir::Files, QDir::Name);
+    }
+    // A document with group A channels 1..4 on 28.125 MHz.
+    Document FourChannels() const
+    {
+        Document doc;
+        ResetDocument(doc, env.Paths.InitFolder, "20240601");
+        for (int g = 0; g < GroupCount; ++g) doc.Record.ChannelCount[static_cast<std::size_t>(g)] = 0;
+        for (int ch = 1; ch <= 4; ++ch) {
+            ChannelRecord& r = doc.Record.Record(0, ++doc.Record.ChannelCount[0]);
+            r = ChannelRecord{};
+            r.ChNo = static_cast<std::int16_t>(ch);
+            r.Used = 1;
+            r.RxFreq.Assign("28125000");
+            r.TxFreq.Assign("28125000");
+        }
+        return doc;
+    }
+    // The memory of a radio that holds doc, its identification copy included.
+    static RadioImage RadioHolding(const Document& doc)
+    {
+        const Latin1CodePage codes;
+        return sim::SimRadio(sim::SimConfig{}, WriteImageOf(doc, codes)).Memory();
+    }
+    std::string SaveImage(const QString& name, const RadioImage& image)
+    {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+        return f.fileName().toStdString();
+    }
+
+    QTemporaryDir dir;
+    cli::Environment env;
+};
+
+TEST_F(TransferTest, AReadLeavesABackupEqualToTheRadiosMemory)
+{
+    // Every byte a read transfers differs from its neighbours; the rest is blank.
+    RadioImage memory;
+    memory.fill(0xFF);
+    for (std::size_t i = 0; i < 7680; ++i) memory[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    memory = sim::SimRadio(sim::SimConfig{}, memory).Memory();
+    SimProcess radio(dir.path(), memory, {});
+    ASSERT_TRUE(radio.Started());
+
+    const CliRun r = Read({"--port", radio.Path(), "-o", dir.filePath("r.dat").toStdString()});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    ASSERT_EQ(Backups().size(), 1);
+    EXPECT_TRUE(Backups()[0].endsWith("_8273_band0.img")) << Backups()[0].toStdString();
+    EXPECT_NE(r.Out.find("read: backup "), std::string::npos);
+    RadioImage backup{};
+    QString error;
+    ASSERT_TRUE(platform::ReadRadioImageFile(dir.filePath("backups/" + Backups()[0]), backup, error));
+    EXPECT_TRUE(backup == radio.StopAndReadMemory());
+}
+
+TEST_F(TransferTest, NoBackupKeepsNoneAndASecondReadAddsOneBeside)
+{
+    SimProcess radio(dir.path(), std::nullopt, {});
+    ASSERT_TRUE(radio.Started());
+    const std::string out = dir.filePath("r.dat").toStdString();
+    ASSERT_EQ(Read({"--port", radio.Path(), "-o", out, "--no-backup"}).Code, 0);
+    EXPECT_TRUE(Backups().isEmpty());
+    ASSERT_EQ(Read({"--port", radio.Path(), "-o", out, "--quiet"}).Code, 0);
+    ASSERT_EQ(Read({"--port", radio.Path(), "-o", out, "--quiet"}).Code, 0);
+    EXPECT_EQ(Backups().size(), 2);  // never one over the other, even within a second
+}
+
+TEST_F(TransferTest, CompareListsExactlyTheTwoChannelsThatDiffer)
+{
+    const Document inRadio = FourChannels();
+    SimProcess radio(dir.path(), RadioHolding(inRadio), {"--verbose"});
+    ASSERT_TRUE(radio.Started());
+    Document wanted = inRadio;
+    wanted.Record.Record(0, 2).RxFreq.Assign("28135000");
+    wanted.Record.Record(0, 3).TxFreq.Assign("28145000");
+    const std::string file = SaveImage("wanted.img", RadioHolding(wanted));
+
+    // Without --yes and without a terminal to ask on: refused, nothing written.
+    CliRun r = Write({"--port", radio.Path(), file, "--compare"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("standard input is not a terminal"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Out.find("2 differences between the radio and the document:"), std::string::npos) << r.Out;
+    std::set<std::string> channels;
+    std::istringstream lines(r.Out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  ", 0) == 0) channels.insert(line.substr(2, line.find(' ', 4) - 2));
+    EXPECT_EQ(channels, (std::set<std::string>{"A 2", "A 3"})) << r.Out;
+    EXPECT_EQ(Backups().size(), 1);  // the comparison's read is kept
+
+    r = Write({"--port", radio.Path(), file, "--compare", "--yes"});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    r = Write({"--port", radio.Path(), file, "--compare", "--yes"});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_NE(r.Out.find("Nothing differs"), std::string::npos) << r.Out;
+    const QString log = radio.ErrorOutput();
+    EXPECT_EQ(log.count("block write"), 477);  // one write only
+}
+
+TEST_F(TransferTest, VerifyPassesOnAGoodRadioAndNamesTheFieldOnABadOne)
+{
+    const std::string file = SaveImage("doc.img", RadioHolding(FourChannels()));
+    {
+        SimProcess good(dir.path(), std::nullopt, {});
+        ASSERT_TRUE(good.Started());
+        const CliRun r = Write({"--port", good.Path(), file, "--verify"});
+        ASSERT_EQ(r.Code, 0) << r.Err;
+        EXPECT_NE(r.Err.find("Verified: the radio holds what was written."), std::string::npos) << r.Err;
+    }
+    QTemporaryDir other;
+    SimProcess bad(other.path(), std::nullopt, {"--miswrite-block", "16"});
+    ASSERT_TRUE(bad.Started());
+    const CliRun r = Write({"--port", bad.Path(), file, "--verify"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("The write failed the check"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("A 1 RX Frequency: 28.125000 -> 29.125000"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("address 0x0010 (16)"), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Err.find("Write Data Completed."), std::string::npos);
+}
+
+TEST_F(TransferTest, CtrlCMidWriteExits130WithThePartialWriteMessageAndFreesThePort)
+{
+    QDir().mkpath(dir.filePath("data/mv8273/backups"));
+    QFile old(dir.filePath("data/mv8273/backups/2026-12-13_150245_8273_band0.img"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(8192, '\xFF'));
+    old.close();
+    const std::string file = SaveImage("doc.img", RadioHolding(FourChannels()));
+    SimProcess radio(dir.path(), std::nullopt, {"--delay", "4", "--verbose"});
+    ASSERT_TRUE(radio.Started());
+
+    QProcess cli;
+    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
+    penv.insert("XDG_DATA_HOME", dir.filePath("data"));
+    penv.insert("HOME", dir.path());
+    cli.setProcessEnvironment(penv);
+    cli.setReadChannel(QProcess::StandardError);
+    cli.start(MV_BIN_DIR "/mv8273-cli", {"write", "--port", QString::fromStdString(radio.Path()), QString::fromStdString(file)});
+    ASSERT_TRUE(cli.waitForStarted());
+    QByteArray err;
+    while (!err.contains("write: 10%") && cli.state() == QProcess::Running) {
+        cli.waitForReadyRead(5000);
+        err += cli.readAllStandardError();
+    }
+    ASSERT_TRUE(err.contains("write: 10%")) << err.toStdString();
+    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    err += cli.readAllStandardError();
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 130);
+    EXPECT_TRUE(err.contains("The write was cancelled, and the radio holds a partly written set-up: write again, or "
+                             "restore the backup from 2026-12-13 15:02:45."))
+        << err.toStdString();
+    // The port was let go: the radio answers a read at once.
+    EXPECT_EQ(Read({"--port", radio.Path(), "-o", dir.filePath("after.dat").toStdString(), "--no-backup"}).Code, 0);
+    radio.StopAndReadMemory();
+    const QString log = radio.ErrorOutput();
+    EXPECT_EQ(log.count("end request"), 2) << log.toStdString();  // the cancelled write's and the read's
+    EXPECT_LT(log.count("block write"), 477);
+}
+
+TEST_F(TransferTest, RestoringABackupLeavesTheWrittenRangeEqualToIt)
+{
+    // Any bytes at all: a restore sends the backup as it was read.
+    RadioImage backup;
+    backup.fill(0xFF);
+    for (std::size_t i = 0; i < 7680; ++i) backup[i] = static_cast<std::uint8_t>(i * 13 + 5);
+    backup = sim::SimRadio(sim::SimConfig{}, backup).Memory();  // read from this radio: its identification
+    SimProcess radio(dir.path(), std::nullopt, {});
+    ASSERT_TRUE(radio.Started());
+    LinkedJob job(radio.Path());
+    job.prompt.answers.push_back(PromptAnswer::Ok);  // the write question
+    ASSERT_TRUE(job.runner->Job().StartImageWrite(backup));
+    ASSERT_TRUE(job.Run());
+    ASSERT_EQ(job.endedWith, std::optional<bool>(true));
+    const RadioImage memory = radio.StopAndReadMemory();
+    for (std::size_t a = 16; a < 7648; ++a) {
+        if (a >= IdentCopyAddress && a < IdentCopyAddress + IdentReplyLength) continue;  // the radio's own
+        ASSERT_EQ(memory[a], backup[a]) << "address " << a;
+    }
+}
+
+TEST_F(TransferTest, AnImageFileIsWrittenAsTheDocumentItDecodesTo)
+{
+    const Document doc = FourChannels();
+    const std::string file = SaveImage("doc.img", RadioHolding(doc));
+    SimProcess radio(dir.path(), std::nullopt, {});
+    ASSERT_TRUE(radio.Started());
+    ASSERT_EQ(Write({"--port", radio.Path(), file, "--quiet"}).Code, 0);
+    const RadioImage memory = radio.StopAndReadMemory();
+    const RadioImage expected = RadioHolding(doc);
+    EXPECT_TRUE(std::equal(memory.begin() + 16, memory.begin() + 7648, expected.begin() + 16));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// Cancel in the progress window, the restore list, the compare dialog and the
+// Program menu's transfer items, against the radio simulator.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/QtText.h"
+#include "dialogs/FrmCompare.h"
+#include "dialogs/FrmRestoreBackup.h"
+#include "document/DataFileRecord.h"
+#include "gui/MainFixture.h"
+#include "main/RadioCommands.h"
+#include "radio/Codec.h"
+#include "radio/CodePage.h"
+#include "text/TransferTexts.h"
+#include "transfer/WriteCheck.h"
+
+namespace mv::gui::test {
+namespace {
+
+constexpr int JobLimitMs = 30000;
+
+class TransferWindowsTest : public MainWindowFixture {
+protected:
+    void SetUp() override { GuiTest::SetUp(); }
+    void TearDown() override
+    {
+        main.reset();
+        if (sim.state() != QProcess::NotRunning) {
+            sim.terminate();
+            sim.waitForFinished();
+        }
+    }
+    // The simulator with this memory (blank when none), then a fresh main window on its port.
+    void Start(const QStringList& options, const std::optional<RadioImage>& memory = std::nullopt)
+    {
+        QStringList args = options;
+        if (memory) {
+            const QString image = TempFile(QStringLiteral("radio.bin"));
+            QFile f(image);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(reinterpret_cast<const char*>(memory->data()), static_cast<qint64>(memory->size()));
+            f.close();
+            args << QStringLiteral("--image") << image;
+        }
+        sim.setProgram(QStringLiteral(MV_BIN_DIR "/mv8273-sim"));
+        sim.setArguments(args);
+        sim.setStandardErrorFile(QProcess::nullDevice());
+        sim.start();
+        ASSERT_TRUE(sim.waitForStarted());
+        while (!sim.canReadLine()) ASSERT_TRUE(sim.waitForReadyRead(5000));
+        port = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        ctx.Settings.PortName = U(port);
+        ctx.ListPorts = [this] { return QStringList{port}; };
+        ctx.Codes = &codes;
+        main = std::make_unique<frmMain>(ctx);
+        main->Load();
+        main->show();
+    }
+    bool WaitForEnd()
+    {
+        return QTest::qWaitFor([this] { return !main->Radio().JobRunning(); }, JobLimitMs);
+    }
+    QStringList BackupFiles() const
+    {
+        return QDir(ctx.BackupFolder).entryList({QStringLiteral("*.img")}, QDir::Files);
+    }
+
+    QProcess sim;
+    QString port;
+    Latin1CodePage codes;
+};
+
+TEST_F(TransferWindowsTest, CancelMidReadLeavesTheDocumentUnchanged)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        Start({QStringLiteral("--delay"), QStringLiteral("3")});
+        ctx.Doc.DocumentPath = "mine.dat";
+        const auto before = SerializeRecord(ctx.Doc.Record);
+        prompt.Then(PromptAnswer::Ok);
+        main->Action(QStringLiteral("mnuReadFromRadio"))->trigger();
+        FrmProgress* progress = main->Radio().Progress();
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress->Bar()->value() >= 10; }, JobLimitMs));
+        EXPECT_TRUE(progress->TransferLabel()->text().contains(QStringLiteral("left")))
+            << progress->TransferLabel()->text().toStdString();
+        if (escape) QTest::keyClick(progress, Qt::Key_Escape);
+        else QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+        ASSERT_TRUE(WaitForEnd());
+        EXPECT_TRUE(SerializeRecord(ctx.Doc.Record) == before);
+        EXPECT_EQ(ctx.Doc.DocumentPath, "mine.dat");
+        EXPECT_EQ(prompt.Messages.back().Text, texts::MsgReadCancelled.In(1));
+        EXPECT_TRUE(BackupFiles().isEmpty());
+        TearDown();
+        prompt.Messages.clear();
+    }
+}
+
+TEST_F(TransferWindowsTest, RestoreListShowsTheBackupsNewestFirstAndWritesTheChosenOne)
+{
+    RadioImage image;
+    FillImage(image);
+    const std::uint8_t slot[] = {0x28, 0x12, 0x50, 0x00, 0x00, 0x28, 0x12, 0x50, 0x00, 0x00};
+    for (int ch : {1, 2, 3}) std::copy(std::begin(slot), std::end(slot), image.begin() + 16 + (ch - 1) * 18);
+    image[7424] = 0x07;
+    QDir().mkpath(ctx.BackupFolder);
+    for (const char* name : {"2026-12-01_080000_8273_band0.img", "2026-12-13_150245_8273_band0.img"}) {
+        QFile f(ctx.BackupFolder + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+    }
+    Start({});
+    QStringList rows;
+    WhenModal([&rows](QWidget* w) {
+        auto* window = qobject_cast<FrmRestoreBackup*>(w);
+        if (!window) return;
+        QTableWidget* t = window->Table();
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < t->columnCount(); ++c) cells << t->item(r, c)->text();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        QTest::mouseClick(window->RestoreButton(), Qt::LeftButton);
+    });
+    prompt.Then(PromptAnswer::Ok);  // the write question
+    main->Action(QStringLiteral("mnuRestoreBackup"))->trigger();
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("2026-12-13 15:02:45|8273|28.000000 - 29.700000 MHz|3"),
+                                 QStringLiteral("2026-12-01 08:00:00|8273|28.000000 - 29.700000 MHz|3")}));
+    EXPECT_EQ(prompt.Messages.front().Text, "Write data to radio.\r\nDo you wish continue?");
+    EXPECT_EQ(prompt.Messages.back().Text, "Write Data Completed.");
+}
+
+TEST_F(TransferWindowsTest, CompareShowsTheDifferencesAndCancelWritesNothing)
+{
+    Start({});
+    main->Action(QStringLiteral("mnuCompareBeforeWrite"))->setChecked(true);
+    ChannelRecord& r = ctx.Doc.Record.Record(0, ++ctx.Doc.Record.ChannelCount[0]);
+    r = ChannelRecord{};
+    r.ChNo = 7;
+    r.Used = 1;
+    r.RxFreq.Assign("28125000");
+    r.TxFreq.Assign("28125000");
+    int rows = -1;
+    WhenModal([&rows](QWidget* w) {
+        // The comparison's read runs first: wait for its dialog.
+        QTimer* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, &rows] {
+            auto* window = qobject_cast<FrmCompare*>(QApplication::activeModalWidget());
+            if (!window) return;
+            rows = window->Table()->rowCount();
+            QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
+            poll->deleteLater();
+            poll->stop();
+        });
+        poll->start(10);
+        (void)w;
+    });
+    main->Action(QStringLiteral("mnuWriteToRadio"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->Radio().JobRunning(); }, 2000));
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(BackupFiles().size(), 1);  // the radio as it was, kept
+    for (const auto& m : prompt.Messages) EXPECT_NE(m.Text, "Write Data Completed.");
+}
+
+TEST_F(TransferWindowsTest, TransferItemsAreCheckableAndRemembered)
+{
+    Start({});
+    QMenu* program = main->findChild<QMenu*>(QStringLiteral("mnuProgram"));
+    ASSERT_NE(program, nullptr);
+    QStringList captions;
+    for (QAction* a : program->actions())
+        if (!a->isSeparator()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("&Read from Radio"), QStringLiteral("&Write to Radio"),
+                                     QStringLiteral("Restore &Backup..."),
+                                     QStringLiteral("&Compare with the Radio before Writing"),
+                                     QStringLiteral("&Verify after Writing")}));
+    QAction* verify = main->Action(QStringLiteral("mnuVerifyAfterWrite"));
+    EXPECT_TRUE(verify->isCheckable());
+    EXPECT_FALSE(verify->isChecked());
+    verify->setChecked(true);
+    main = std::make_unique<frmMain>(ctx);
+    main->Load();
+    EXPECT_TRUE(main->Action(QStringLiteral("mnuVerifyAfterWrite"))->isChecked());
+    EXPECT_FALSE(main->Action(QStringLiteral("mnuCompareBeforeWrite"))->isChecked());
+}
+
+}  // namespace
+}  // namespace mv::gui::test
