@@ -218,6 +218,13 @@ QString frmCommChInfo::StepCaption(int row, int col) const
 void frmCommChInfo::ShowDocument()
 {
     Guarded(texts::chinfo_error::SetGridData, [this] {
+        // An open editor still showing the stored value follows the record; one
+        // holding the user's unstored choice keeps it (another window changed
+        // the document, not this cell).
+        QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr;
+        const QString shownBefore = editRow_ > 0 && editCol_ > 0 ? CellText(editRow_, editCol_) : QString();
+        const bool textUntouched = !text1_->isHidden() && text1_->text() == shownBefore;
+        const bool listUntouched = list && !list->isHidden() && list->currentText() == shownBefore;
         {
             const QSignalBlocker quiet(combo2_);
             QStringList bands;
@@ -231,17 +238,12 @@ void frmCommChInfo::ShowDocument()
         }
         SetGridData();
         ShowTitle();
-        // The open editor shows what the record now holds, so that leaving it
-        // stores nothing the user did not type.
-        if (editRow_ > 0 && editCol_ > 0) {
-            const QString stored = CellText(editRow_, editCol_);
-            if (!text1_->isHidden()) {
-                text1_->setText(stored);
-                if (!stored.isEmpty()) text1_->selectAll();
-            } else if (QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr;
-                       list && !list->isHidden()) {
-                list->setCurrentIndex(list->findText(stored));
-            }
+        const QString stored = editRow_ > 0 && editCol_ > 0 ? CellText(editRow_, editCol_) : QString();
+        if (textUntouched) {
+            text1_->setText(stored);
+            if (!stored.isEmpty()) text1_->selectAll();
+        } else if (listUntouched) {
+            list->setCurrentIndex(list->findText(stored));
         }
     });
     ApplyOptionColumns();

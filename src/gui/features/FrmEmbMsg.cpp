@@ -81,6 +81,8 @@ void FrmEmbMsg::Text1_LostFocus(int index)
     const std::string typed = CodesOf(ctx_).FromUtf8(U(box->text()), true);
     // Leaving a box unchanged keeps its line byte for byte (whatever follows
     // the NUL in a line read from a file or a radio).
+    // Stored (or unchanged): ShowDocument may show the line again.
+    box->setModified(false);
     if (typed == ShowMessageLine(line)) return;
     const int lang = ctx_.Lang();
     const QString caption = Q(texts::StepMessageLine, lang) + QString::number(index + 1) +
@@ -90,7 +92,10 @@ void FrmEmbMsg::Text1_LostFocus(int index)
 
 void FrmEmbMsg::ShowDocument()
 {
-    ShowLines();
+    // A box with typing not stored yet keeps it: another window changed the document.
+    for (std::size_t i = 0; i < text1_.size(); ++i)
+        if (!text1_[i]->isModified())
+            text1_[i]->setText(Q(CodesOf(ctx_).ToUtf8(ShowMessageLine(ctx_.Doc.Record.EmbeddedMessage[i]))));
 }
 
 void FrmEmbMsg::CommitEdit()
