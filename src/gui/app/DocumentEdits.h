@@ -5,13 +5,15 @@
 //
 // How to use it, from any window or command:
 //
-//     ChangeDocument(ctx, tr_caption, [&] { /* edit ctx.Doc through core */ }, this);
+//     ChangeDocument(ctx, caption, [&] { /* edit ctx.Doc through core */ }, this);
 //
 // runs the change and records it as one undo step named caption (a text in the
 // user's language, e.g. "Channel 5 RX Frequency"); a change that leaves what a
 // save would write as it was makes no step. Afterwards every open editor window
 // but `source` shows the document again (EditorWindow::ShowDocument), and the
-// main window its caption and Edit menu. Code that has already changed ctx.Doc
+// main window its caption and Edit menu: pass as source the window that already
+// shows the change itself, or nullptr to have every window show it again.
+// Undo and Redo then show every window again the same way. Code that has already changed ctx.Doc
 // calls RecordChange(ctx, caption, source) instead. Without a main window (a
 // window tested alone) the change simply runs.
 //

@@ -25,7 +25,7 @@ namespace mv::gui {
 
 namespace {
 
-// Within 5 seconds of the last change, as one write for a burst of changes.
+// Well within 5 seconds of a change, one write for the changes made meanwhile.
 constexpr int RecoveryDelayMs = 1000;
 
 // A text box takes Ctrl+Z for its own typing; with nothing of its own to undo
@@ -126,7 +126,8 @@ void frmMain::ShowChangedDocument(QWidget* source)
             if (auto* editor = dynamic_cast<EditorWindow*>(sub->widget())) editor->ShowDocument();
     ShowDocumentCaption();
     panels_[1]->setText(Q(ctx_.Doc.ModelName) + QLatin1Char('[') + Q(ctx_.Doc.BandText) + QLatin1Char(']'));
-    recoveryTimer_.start();
+    // Not restarted by each change: a run of quick edits is still copied within the delay.
+    if (!recoveryTimer_.isActive()) recoveryTimer_.start();
 }
 
 void frmMain::RecordDocumentRead()
