@@ -43,6 +43,14 @@ bool SameContent(RecordBytes a, RecordBytes b)
 
 }  // namespace
 
+bool EditHistory::Differs(const Document& a, const Document& b)
+{
+    return !SameContent(SerializeRecord(a.Record), SerializeRecord(b.Record)) ||
+           SerializeRecord(a.SavedSnapshot) != SerializeRecord(b.SavedSnapshot) || a.DocumentPath != b.DocumentPath ||
+           a.IsUntitled != b.IsUntitled || a.ModelCode != b.ModelCode || a.ModelName != b.ModelName ||
+           a.BandText != b.BandText || a.DataVersion != b.DataVersion;
+}
+
 EditHistory::EditHistory(std::size_t limit) : limit_(limit < 1 ? 1 : limit) {}
 
 EditHistory::~EditHistory() = default;

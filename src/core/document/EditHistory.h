@@ -35,6 +35,9 @@ public:
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
+    // Whether a and b differ in anything a step records (the selected group aside).
+    static bool Differs(const Document& a, const Document& b);
+
     // Forgets every step; doc is the state to start from.
     void Reset(const Document& doc);
     // Records doc as the state after a step named caption. Returns false (and

@@ -12,7 +12,12 @@ DocumentEdits::DocumentEdits(AppContext& ctx, QObject* parent) : QObject(parent)
 
 bool DocumentEdits::Change(const QString& caption, const std::function<void()>& change, QWidget* source)
 {
+    // Only what the change itself did makes a step: storing an editor that
+    // holds the stored value changes nothing, even while the document differs
+    // from the history's state (a band chosen, its template still to come).
+    const Document before = ctx_.Doc;
     if (change) change();
+    if (!EditHistory::Differs(before, ctx_.Doc)) return false;
     return Record(caption, source);
 }
 

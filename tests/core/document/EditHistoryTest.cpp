@@ -62,6 +62,22 @@ TEST(EditHistory, UnchangedDocumentOrSelectedGroupMakesNoStep)
     EXPECT_FALSE(history.CanUndo());
 }
 
+TEST(EditHistory, DiffersIgnoresOnlyTheSelectedGroup)
+{
+    const Document a = Fresh();
+    Document b = a;
+    b.Record.SelectedGroup = 4;
+    EXPECT_FALSE(EditHistory::Differs(a, b));
+    b.BandText = Band1Text;
+    EXPECT_TRUE(EditHistory::Differs(a, b));
+    b = a;
+    b.Record.Record(0, 1).DecCtcss = 3;
+    EXPECT_TRUE(EditHistory::Differs(a, b));
+    b = a;
+    b.IsUntitled = true;
+    EXPECT_TRUE(EditHistory::Differs(a, b));
+}
+
 TEST(EditHistory, NewEditAfterUndoDropsTheRedoSteps)
 {
     Document doc = Fresh();

@@ -172,6 +172,29 @@ TEST_F(HistoryKeysTest, AfterNewSaveGoesToSaveAsAndLeavesThePreviousFileAlone)
     EXPECT_EQ(file.readAll(), bytes);
 }
 
+TEST_F(HistoryKeysTest, UndoOfABandChangeBringsBackTheBandAndTheChannels)
+{
+    Click(2, 1);
+    ClearEditor();
+    Type("28.6");
+    Key(Qt::Key_Return);
+    prompt.Then(PromptAnswer::Ok);
+    frmCommChInfo* old = Win();
+    QTest::keyClick(old->BandList(), Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->TimerReNew().isActive() && Win() && Win() != old; }));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(ctx.Doc.BandText, Band1Text);
+    EXPECT_EQ(UndoText(), QStringLiteral("&Undo Frequency Band"));
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ctx.Doc.BandText, Band0Text);
+    EXPECT_DOUBLE_EQ(ctx.Doc.BandUpperLimit, 29.7);
+    EXPECT_EQ(Win()->BandList()->currentText(), QString::fromLatin1(Band0Text));
+    EXPECT_EQ(Channel(0, 2)->RxFreq.Str(), "28600000");
+    EXPECT_EQ(Win()->CellText(2, 1), QStringLiteral("28.600000"));
+    EXPECT_TRUE(main->windowTitle().contains(QStringLiteral("28.000000 - 29.700000 MHz")));
+}
+
 TEST_F(HistoryKeysTest, ChineseCaptionsNameTheStep)
 {
     ctx.Settings.LanguageIndex = 2;
