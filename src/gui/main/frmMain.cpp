@@ -19,7 +19,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "RecoveryFile.h"
 #include "app/AppContext.h"
+#include "app/DocumentEdits.h"
+#include "document/DocumentOps.h"
 #include "app/QtText.h"
 #include "app/SettingsStore.h"
 #include "app/Twips.h"
@@ -29,6 +32,7 @@
 #include "main/RadioCommands.h"
 #include "main/ToolbarIcons.h"
 #include "main/TreePane.h"
+#include "text/HistoryTexts.h"
 #include "text/SharedTexts.h"
 
 namespace mv::gui {
@@ -61,7 +65,9 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
     timerReNew_.setObjectName(QStringLiteral("TimerReNew"));
     timerReNew_.setInterval(TimerReNewInterval);
     timerReNew_.setSingleShot(true);
-    connect(&timerReNew_, &QTimer::timeout, this, [this] { LoadNewDoc(); });
+    // Started by the channel window for a change of band.
+    connect(&timerReNew_, &QTimer::timeout, this,
+            [this] { LoadTemplateAndShow(NewTemplateName(ctx_.Doc), Q(texts::StepBand, ctx_.Lang())); });
 
     timerWrite_.setObjectName(QStringLiteral("TimerWrite"));
     timerWrite_.setInterval(TimerWriteInterval);
@@ -82,6 +88,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
 
     BuildCentralArea();
     BuildMenus();
+    BuildHistory();
     BuildToolbar();
     BuildStatusBar();
 
@@ -91,7 +98,12 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
     UpdateClock();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // Ending here is a clean end: nothing is left to recover.
+    if (recovery_) recovery_->Remove();
+    if (ctx_.Edits == edits_) ctx_.Edits = nullptr;
+}
 
 void frmMain::BuildCentralArea()
 {
@@ -168,6 +180,9 @@ void frmMain::Load()
     pane_->Rebuild(ctx_.Lang());
     LoadNewDoc1();
     if (firstStart) PlaceMainWindow(true);
+    // The start document is where undo stops.
+    edits_->Reset();
+    OfferRecovery();
 }
 
 void frmMain::PlaceMainWindow(bool firstStart)
@@ -289,6 +304,8 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     if (!isMinimized()) StorePlacement();
     platform::RestoreDecimalSeparator(ctx_.SavedSeparator);
+    recoveryTimer_.stop();
+    recovery_->Remove();
     event->accept();
 }
 
