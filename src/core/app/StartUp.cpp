@@ -7,7 +7,7 @@ namespace mv {
 void StartUp(AppState& state, const InstallPaths& paths, std::string_view localeName, const std::string& today)
 {
     state.Versions.LoadVersionList(paths.VersionListFile);
-    ReadSettings(state.Settings, paths.SettingsFile, localeName);
+    state.StartUpMessage = ReadSettings(state.Settings, paths.SettingsFile, localeName);
     Document& doc = state.Doc;
     doc.ModelName = OwnModelCode;
     doc.ModelCode = OwnModelCode;

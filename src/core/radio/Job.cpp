@@ -4,6 +4,7 @@
 
 #include "radio/Codec.h"
 #include "text/LinkTexts.h"
+#include "text/ReasonLine.h"
 #include "text/SharedTexts.h"
 
 namespace mv {
@@ -80,7 +81,8 @@ bool ProgrammingJob::OpenJobPort()
 {
     const PortOpenResult result = link_.OpenPort(CurrentPortSettings());
     if (result.Opened) return true;
-    std::string text = texts::MsgPortFailure.In(Language());
+    std::string text =
+        texts::WithReasonLine(texts::MsgPortFailure.In(Language()), CurrentPortSettings().PortName, result.Reason);
     const auto addHint = [&text](std::string hint, const std::string& value) {
         const auto at = hint.find("%1");
         if (at != std::string::npos) hint.replace(at, 2, value);

@@ -128,7 +128,8 @@ void frmMain::ShowPortPanel()
     // name shows that name after the prefix and a space.
     const QString prefix = Q(texts::CapComPrefix, ctx_.Lang());
     const QString port = Q(ctx_.Settings.PortName);
-    if (port.startsWith(QStringLiteral("COM")))
+    // No port chosen: the prefix alone.
+    if (port.isEmpty() || port.startsWith(QStringLiteral("COM")))
         panels_[2]->setText(prefix + port.mid(3));
     else
         panels_[2]->setText(prefix + QLatin1Char(' ') + port);
