@@ -9,11 +9,8 @@ void StartUp(AppState& state, const InstallPaths& paths, std::string_view locale
     state.Versions.LoadVersionList(paths.VersionListFile);
     state.StartUpMessage = ReadSettings(state.Settings, paths.SettingsFile, localeName);
     Document& doc = state.Doc;
-    doc.ModelName = OwnModelCode;
-    doc.ModelCode = OwnModelCode;
-    doc.BandText = Band0Text;
-    doc.DataVersion = ProgramDataVersion;
-    SetBandLimits(doc);
+    SetStartModel(doc);
+    // The main window loads the start template when it opens (see StartDocument).
     ResetDocument(doc, paths.InitFolder, today);
 }
 

@@ -268,7 +268,9 @@ TEST_F(E2E, PortThatDoesNotOpenShowsTheMessage)
     LinkedJob lone("/dev/mv8273-no-such-port");
     EXPECT_FALSE(lone.runner->Job().StartRead());
     ASSERT_EQ(lone.prompt.asked.size(), 1u);
-    EXPECT_EQ(lone.prompt.asked[0].Text, "Cannot Open Communication Port.");
+    // The second line names the port and the system's reason.
+    EXPECT_EQ(lone.prompt.asked[0].Text,
+              "Cannot Open Communication Port.\r\n/dev/mv8273-no-such-port: No such file or directory");
     EXPECT_EQ(lone.prompt.asked[0].Icon, PromptIcon::Error);
     EXPECT_EQ(lone.runner->Job().Kind(), JobKind::Idle);
 }
