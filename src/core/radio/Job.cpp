@@ -143,6 +143,8 @@ void ProgrammingJob::TakeBlock(const Frame& reply)
 {
     const std::size_t length = static_cast<std::size_t>(plan_.BlockLength);
     if (blockAddress_ < 0 || static_cast<std::size_t>(blockAddress_) + length > image_.size()) return;
+    // Never read past the reply, whatever let it through as a block.
+    if (reply.size() < frames::BlockHeaderLength + length) return;
     std::copy(reply.begin() + frames::BlockHeaderLength, reply.begin() + frames::BlockHeaderLength + length,
               image_.begin() + blockAddress_);
     if (kind_ == JobKind::Read || kind_ == JobKind::Write) UpdateProgress();

@@ -130,6 +130,28 @@ TEST(Settings, MissingOrDamagedKeysTakeDefaults)
     }
 }
 
+TEST(Settings, HandshakingAndStopBitsKeepTheirWholeRange)
+{
+    // The edges of the accepted ranges beside the values just outside them.
+    struct Case {
+        const char* handshaking;
+        int mode;
+        const char* stopBit;
+        int stopBits;
+    };
+    const Case cases[] = {{"0", 0, "1", 1}, {"3", 3, "2", 2}, {"1", 1, "2", 2}, {"2", 2, "1", 1},
+                          {"-1", 0, "0", 1}, {"4", 0, "3", 1}};
+    for (const auto& c : cases) {
+        AppSettings s;
+        s.HandshakeMode = 2;
+        s.StopBits = 2;
+        ApplySettings(s, IniText(std::string("[language]\nHandshaking=") + c.handshaking + "\nStopBit=" + c.stopBit + "\n"),
+                      "en_US");
+        EXPECT_EQ(s.HandshakeMode, c.mode) << c.handshaking;
+        EXPECT_EQ(s.StopBits, c.stopBits) << c.stopBit;
+    }
+}
+
 TEST(Settings, BooleanTextsOfIsFirstRun)
 {
     for (const auto& [text, first] : {std::pair{"1", true}, std::pair{"-1", true}, std::pair{"True", true},
