@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 
 #include "app/IniText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "text/ReasonLine.h"
 #include "text/SharedTexts.h"
 #include "text/TrimText.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "text/SharedTexts.h"
 
 namespace mv {

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 
 namespace mv {
 

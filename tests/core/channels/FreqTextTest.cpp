@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "core/channels/FakePrompt.h"
 #include "document/Document.h"
 
