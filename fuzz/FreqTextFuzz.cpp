@@ -20,7 +20,7 @@
 #include "FuzzSupport.h"
 #include "channels/BandLimits.h"
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "document/DocumentOps.h"
 #include "document/FixedText.h"
 

@@ -18,7 +18,7 @@
 #include "FuzzSupport.h"
 #include "app/IniText.h"
 #include "app/Settings.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

@@ -39,7 +39,7 @@ const std::vector<CommandEntry>& CommandTable()
         {"encode", "encode FILE.dat -o IMAGE.bin [--ident HEX] [--codepage NAME]",
          "the radio image a write job would send for a data file", nullptr, &MakeFunctionCommand<&RunEncode>},
         {"decode", "decode IMAGE.bin -o FILE.dat [--codepage NAME]",
-         "the data file a read job would leave for a radio image", nullptr, &MakeFunctionCommand<&RunDecode>},
+         "the data file a read job would leave for a radio image", nullptr, &MakeDecodeCommand},
         {"decode-info", "decode-info IMAGE.bin [--json] [--codepage NAME]",
          "the radio's production and dealer information in a radio image", nullptr,
          &MakeFunctionCommand<&RunDecodeInfo>},

@@ -1,7 +1,10 @@
 #include "DecodeCommand.h"
 
 #include "CodecCommandSupport.h"
+#include "CliEnvironment.h"
+#include "StderrPrompt.h"
 #include "document/Document.h"
+#include "document/DocumentOps.h"
 #include "radio/Codec.h"
 #include "radio/MemoryMap.h"
 
@@ -25,6 +28,24 @@ int Fail(std::ostream& err, const std::string& message)
 
 int RunDecode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    return RunDecodeIn(args, DiscoverEnvironment(), out, err);
+}
+
+std::unique_ptr<Command> MakeDecodeCommand(const Environment& env)
+{
+    struct DecodeCommand : Command {
+        explicit DecodeCommand(const Environment& e) : env(e) {}
+        int Execute(const Args& args, std::istream&, std::ostream& out, std::ostream& err) override
+        {
+            return RunDecodeIn(args, env, out, err);
+        }
+        Environment env;
+    };
+    return std::make_unique<DecodeCommand>(env);
+}
+
+int RunDecodeIn(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
+{
     std::string error;
     const auto options = ParseCodecOptions(args, {"-o", "--codepage"}, error);
     if (options && options->Help) {
@@ -43,14 +64,14 @@ int RunDecode(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (!loaded) return Fail(err, error);
     const RadioImage& image = *loaded;
 
+    // As a completed read does: into the document a started program holds, then
+    // saved as File > Save saves it.
     Document doc;
-    doc.Record.FileVersion.Assign(ProgramDataVersion);
+    StartDocument(doc, env.Paths.InitFolder, env.Today);
     DecodeDocument(image, image[memmap::IdentBandIndex], doc, *codePage);
-
-    const RecordBytes bytes = SerializeRecord(doc.Record);
-    if (!WriteWholeFile(*options->Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                        error))
-        return Fail(err, error);
+    doc.DocumentPath = *options->Output;
+    StderrPrompt prompt(err);
+    if (!SaveDataFile(doc, prompt, env.LanguageIndex)) return Fail(err, "the file was not saved");
     out << "decode: " << path << " -> " << *options->Output << "\n";
     return ExitOk;
 }

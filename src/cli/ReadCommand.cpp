@@ -5,6 +5,7 @@
 #include "CodecCommandSupport.h"
 #include "JobRunnerConsole.h"
 #include "SerialTrace.h"
+#include "StderrPrompt.h"
 #include "document/Document.h"
 #include "document/DocumentOps.h"
 #include "radio/EmbeddedInfo.h"
@@ -69,9 +70,10 @@ int RunRead(const std::vector<std::string>& args, const Environment& env, std::o
     const auto codePage = ChooseCodePage(options->CodePage, error);
     if (!codePage) return Fail(err, error);
 
-    // The radio's data replace those of a new document.
+    // The radio's data go into the document a started program holds, and the
+    // file is saved as File > Save saves it, so it is the file the program writes.
     Document doc;
-    ResetDocument(doc, env.Paths.InitFolder, env.Today);
+    StartDocument(doc, env.Paths.InitFolder, env.Today);
     EmbeddedInfo info = NewEmbeddedInfo(doc.ModelName);
     VersionManager versions;
     versions.LoadVersionList(env.Paths.VersionListFile);
@@ -88,10 +90,9 @@ int RunRead(const std::vector<std::string>& args, const Environment& env, std::o
     ConsoleJob job(setup);
     if (!job.Run(JobKind::Read)) return job.Interrupted() ? ExitInterrupted : Fail(err, "the read did not complete");
 
-    const RecordBytes bytes = SerializeRecord(doc.Record);
-    if (!WriteWholeFile(*options->Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                        error))
-        return Fail(err, error);
+    doc.DocumentPath = *options->Output;
+    StderrPrompt prompt(err);
+    if (!SaveDataFile(doc, prompt, env.LanguageIndex)) return Fail(err, "the file was not saved");
     if (options->Image) {
         const RadioImage& image = job.Image();
         if (!WriteWholeFile(*options->Image,

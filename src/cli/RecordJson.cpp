@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "document/RecordLimits.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 
 namespace mv::cli {
 

@@ -4,7 +4,7 @@
 
 #include "document/DocumentOps.h"
 #include "document/RecordLimits.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 
 namespace mv::cli {
 

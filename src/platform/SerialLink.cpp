@@ -72,6 +72,7 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
             result.Refused = true;
             result.PermissionGroup = PermissionGroupFor(settings.PortName);
         }
+        result.Reason = port_.errorString().toStdString();
         port_.clearError();
         return result;
     }

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "document/DataFileRecord.h"
 #include "features/EmergencyChannels.h"
 

@@ -7,21 +7,6 @@ namespace mv {
 
 namespace {
 
-constexpr std::size_t MaxIniBytes = 1 << 20;  // far more than any settings file
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // "[name]" -> name; nullopt for any other line.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
@@ -49,6 +34,14 @@ std::optional<std::string_view> KeyName(std::string_view line)
 
 bool IsBlank(std::string_view line) { return TrimBlanks(line).empty(); }
 
+std::string LowerName(std::string_view name)
+{
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 }  // namespace
 
 IniText::IniText(std::string_view text)
@@ -74,29 +67,37 @@ IniText::IniText(std::string_view text)
     }
 }
 
-IniText::Location IniText::Find(std::string_view section, std::string_view key) const
+void IniText::BuildIndex() const
 {
-    Location loc;
-    bool inSection = false;
-    bool seenSection = false;
+    keyIndex_.clear();
+    sectionEnd_.clear();
+    // Only the first section of a name counts, and in it the first line of a key.
+    std::string current;
+    bool counting = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const std::string& line = lines_[i];
         if (const auto name = SectionName(line)) {
-            if (seenSection && inSection) return loc;  // first matching section only
-            inSection = SameName(*name, section);
-            if (inSection) {
-                seenSection = true;
-                loc.sectionEnd = static_cast<long>(i) + 1;
-            }
+            current = LowerName(*name);
+            counting = sectionEnd_.emplace(current, static_cast<long>(i) + 1).second;
             continue;
         }
-        if (!inSection) continue;
-        if (!IsBlank(line)) loc.sectionEnd = static_cast<long>(i) + 1;
-        if (loc.keyLine < 0) {
-            const auto k = KeyName(line);
-            if (k && SameName(*k, key)) loc.keyLine = static_cast<long>(i);
-        }
+        if (!counting) continue;
+        if (!IsBlank(line)) sectionEnd_[current] = static_cast<long>(i) + 1;
+        if (const auto k = KeyName(line)) keyIndex_.emplace(std::make_pair(current, LowerName(*k)), static_cast<long>(i));
     }
+    indexed_ = true;
+}
+
+IniText::Location IniText::Find(std::string_view section, std::string_view key) const
+{
+    if (!indexed_) BuildIndex();
+    Location loc;
+    const std::string lowerSection = LowerName(section);
+    const auto end = sectionEnd_.find(lowerSection);
+    if (end == sectionEnd_.end()) return loc;
+    loc.sectionEnd = end->second;
+    const auto line = keyIndex_.find(std::make_pair(lowerSection, LowerName(key)));
+    if (line != keyIndex_.end()) loc.keyLine = line->second;
     return loc;
 }
 
@@ -122,8 +123,10 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
         std::size_t start = line.find('=') + 1;
         while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
         line = line.substr(0, start) + clean;
+        indexed_ = false;
         return;
     }
+    indexed_ = false;
     const std::string entry = std::string(key) + "=" + clean;
     if (loc.sectionEnd >= 0) {
         lines_.insert(lines_.begin() + loc.sectionEnd, entry);
@@ -145,15 +148,17 @@ std::string IniText::Text() const
     return out;
 }
 
-bool ReadIniFile(const std::string& path, IniText& ini)
+IniReadResult ReadIniFile(const std::string& path, IniText& ini)
 {
+    IniReadResult result;
     std::string bytes;
-    if (ReadFileCapped(path, MaxIniBytes, bytes) != ReadStatus::Ok) {
-        ini = IniText();
-        return false;
+    result.Status = ReadFileCapped(path, MaxIniBytes + 1, bytes, &result.Reason);
+    if (result.Status == ReadStatus::Ok && bytes.size() > MaxIniBytes) {
+        result.Status = ReadStatus::Failed;
+        result.Reason = "larger than 16 MiB";
     }
-    ini = IniText(bytes);
-    return true;
+    ini = result ? IniText(bytes) : IniText();
+    return result;
 }
 
 bool WriteIniFile(const std::string& path, const IniText& ini) { return WriteFileAtomically(path, ini.Text()); }

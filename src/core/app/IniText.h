@@ -6,10 +6,14 @@
 // (CR LF or LF) and a leading byte-order mark all stay as they were. Names are
 // matched without regard to ASCII case, as the usual INI readers do.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "document/FileIo.h"
 
 namespace mv {
 
@@ -35,6 +39,14 @@ private:
         long sectionEnd = -1;
     };
     Location Find(std::string_view section, std::string_view key) const;
+    // One pass over the lines gives every lookup: (section, key) in lower case
+    // to the key's line and the section's end, built on the first lookup after
+    // a change, so reading thousands of keys costs one scan, not one per key.
+    void BuildIndex() const;
+
+    mutable std::map<std::pair<std::string, std::string>, long> keyIndex_;
+    mutable std::map<std::string, long> sectionEnd_;
+    mutable bool indexed_ = false;
 
     std::vector<std::string> lines_;
     std::string bom_;
@@ -42,8 +54,21 @@ private:
     bool finalEol_ = true;
 };
 
-// Reads the file; a missing or unreadable file gives an empty text and false.
-bool ReadIniFile(const std::string& path, IniText& ini);
+// Far more than any settings file holds; a larger file is not one of ours.
+inline constexpr std::size_t MaxIniBytes = 16u << 20;
+
+// How a read went. Anything but Ok leaves an empty text: Missing when there is
+// no such file (one may be created), Failed when it is there but cannot be read
+// whole (no permission, not a regular file, larger than MaxIniBytes), in which
+// case it must not be written back. Reason says why, in the system's words.
+struct IniReadResult {
+    ReadStatus Status = ReadStatus::Ok;
+    std::string Reason;
+    explicit operator bool() const { return Status == ReadStatus::Ok; }
+};
+
+// Reads the whole file.
+IniReadResult ReadIniFile(const std::string& path, IniText& ini);
 // Replaces the file atomically; false when it cannot be written.
 bool WriteIniFile(const std::string& path, const IniText& ini);
 

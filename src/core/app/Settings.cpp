@@ -1,7 +1,9 @@
 #include "app/Settings.h"
 
 #include "app/IniText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
+#include "text/ReasonLine.h"
+#include "text/SharedTexts.h"
 #include "text/TrimText.h"
 
 namespace mv {
@@ -9,6 +11,7 @@ namespace mv {
 namespace {
 
 constexpr const char* DefaultPort = "COM1";
+constexpr const char* NoPortSetting = "0";
 constexpr int MaxPortNumber = 32767;  // the key is read as a 16-bit Integer
 
 std::optional<int> IntegerIn(const IniText& ini, const char* key, int lo, int hi)
@@ -73,6 +76,7 @@ std::string PortNameFromSetting(std::string_view value)
     value = TrimBlanks(value);
     if (IsAllDigits(value)) {
         const auto n = ParseInteger(value);
+        if (n && *n == 0) return std::string();
         if (n && *n >= 1 && *n <= MaxPortNumber) return "COM" + FormatInteger(*n);
         return DefaultPort;
     }
@@ -86,6 +90,7 @@ std::string PortNameFromSetting(std::string_view value)
 
 std::string PortSettingFromName(std::string_view portName)
 {
+    if (portName.empty()) return NoPortSetting;
     if (portName.size() > 3 && portName.substr(0, 3) == "COM" && IsAllDigits(portName.substr(3))) {
         if (const auto n = ParseInteger(portName.substr(3))) return FormatInteger(*n);
     }
@@ -110,11 +115,14 @@ void ApplySettings(AppSettings& settings, const IniText& ini, std::string_view l
     if (!settings.IsFirstRun) settings.LanguageIndex = IntegerIn(ini, KeyCurrentLanguage, 1, 2).value_or(localeLanguage);
 }
 
-void ReadSettings(AppSettings& settings, const std::string& settingsPath, std::string_view localeName)
+std::string ReadSettings(AppSettings& settings, const std::string& settingsPath, std::string_view localeName)
 {
     IniText ini;
-    ReadIniFile(settingsPath, ini);
+    const IniReadResult read = ReadIniFile(settingsPath, ini);
     ApplySettings(settings, ini, localeName);
+    // What could not be read whole is never written back: that would cut it.
+    if (read.Status == ReadStatus::Failed)
+        return texts::WithReasonLine(texts::MsgFileError.In(settings.LanguageIndex), settingsPath, read.Reason);
     if (settings.IsFirstRun) {
         settings.IsFirstRun = false;
         ini.SetValue(SettingsSection, KeyIsFirstRun, "0");
@@ -122,12 +130,13 @@ void ReadSettings(AppSettings& settings, const std::string& settingsPath, std::s
     ini.SetValue(SettingsSection, KeyComPort, PortSettingFromName(settings.PortName));
     ini.SetValue(SettingsSection, KeyCurrentLanguage, FormatInteger(settings.LanguageIndex));
     WriteIniFile(settingsPath, ini);  // a settings file that cannot be written is ignored
+    return {};
 }
 
 bool WriteCurrentLanguage(const std::string& settingsPath, int languageIndex)
 {
     IniText ini;
-    ReadIniFile(settingsPath, ini);
+    if (ReadIniFile(settingsPath, ini).Status == ReadStatus::Failed) return false;
     ini.SetValue(SettingsSection, KeyCurrentLanguage, FormatInteger(languageIndex));
     return WriteIniFile(settingsPath, ini);
 }
@@ -135,7 +144,7 @@ bool WriteCurrentLanguage(const std::string& settingsPath, int languageIndex)
 bool WritePortSettings(const std::string& settingsPath, const AppSettings& settings)
 {
     IniText ini;
-    ReadIniFile(settingsPath, ini);
+    if (ReadIniFile(settingsPath, ini).Status == ReadStatus::Failed) return false;
     ini.SetValue(SettingsSection, KeyComPort, PortSettingFromName(settings.PortName));
     ini.SetValue(SettingsSection, KeyHandshaking, FormatInteger(settings.HandshakeMode));
     ini.SetValue(SettingsSection, KeyStopBit, FormatInteger(settings.StopBits));

@@ -32,12 +32,13 @@ inline constexpr const char* KeyStopBit = "StopBit";
 // "zh-CN"; the 0x0804 locale), otherwise 1.
 int LanguageFromLocaleName(std::string_view localeName);
 
-// "comPort" as read: a decimal n means "COM<n>"; an absolute device path
-// (without control characters) or a "COM<n>" text is taken as it stands;
-// anything else (missing, empty, n < 1, another text) gives "COM1".
+// "comPort" as read: a decimal n means "COM<n>" and 0 means no port (an empty
+// name); an absolute device path (without control characters) or a "COM<n>"
+// text is taken as it stands; anything else (missing, empty, n < 0, another
+// text) gives "COM1".
 std::string PortNameFromSetting(std::string_view value);
 // What "comPort" gets for a port name: "COM<n>" is written back as n, so old files
-// keep their numeric form; a device path is written as it stands.
+// keep their numeric form; no port as 0; a device path is written as it stands.
 std::string PortSettingFromName(std::string_view portName);
 
 // Takes the values of the settings text without writing anything. Defaults for
@@ -48,11 +49,14 @@ void ApplySettings(AppSettings& settings, const IniText& ini, std::string_view l
 
 // The start-up reading: ApplySettings on the file, then "IsFirstRun" = "0" when it
 // was a first run, "comPort" and "CurrentLanguage" written back. A missing file is
-// created; a file that cannot be written is ignored.
-void ReadSettings(AppSettings& settings, const std::string& settingsPath, std::string_view localeName);
+// created; a file that cannot be written is ignored. A file that is there but
+// cannot be read whole (too large, not a regular file, no permission) is left
+// untouched: the defaults apply and the returned text ("file error." and a line
+// naming the file and the reason) is for the user; otherwise it is empty.
+std::string ReadSettings(AppSettings& settings, const std::string& settingsPath, std::string_view localeName);
 
 // Writes by the language dialog and the port settings; false when the file
-// cannot be written (callers may ignore it).
+// cannot be written or could not be read whole (callers may ignore it).
 bool WriteCurrentLanguage(const std::string& settingsPath, int languageIndex);
 bool WritePortSettings(const std::string& settingsPath, const AppSettings& settings);
 

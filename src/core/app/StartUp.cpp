@@ -7,13 +7,10 @@ namespace mv {
 void StartUp(AppState& state, const InstallPaths& paths, std::string_view localeName, const std::string& today)
 {
     state.Versions.LoadVersionList(paths.VersionListFile);
-    ReadSettings(state.Settings, paths.SettingsFile, localeName);
+    state.StartUpMessage = ReadSettings(state.Settings, paths.SettingsFile, localeName);
     Document& doc = state.Doc;
-    doc.ModelName = OwnModelCode;
-    doc.ModelCode = OwnModelCode;
-    doc.BandText = Band0Text;
-    doc.DataVersion = ProgramDataVersion;
-    SetBandLimits(doc);
+    SetStartModel(doc);
+    // The main window loads the start template when it opens (see StartDocument).
     ResetDocument(doc, paths.InitFolder, today);
 }
 

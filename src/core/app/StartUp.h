@@ -17,6 +17,9 @@ struct AppState {
     AppSettings Settings;
     VersionManager Versions;
     Document Doc;
+    // For the user once the main window shows: why the settings file was left
+    // alone (empty when it was read).
+    std::string StartUpMessage;
 };
 
 // localeName: the system locale's name ("zh_CN", "de_DE", ...); today: "YYYYMMDD".

@@ -4,7 +4,7 @@
 
 #include "app/IniText.h"
 #include "document/Document.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "text/TrimText.h"
 #include "text/SharedTexts.h"
 

@@ -1,6 +1,6 @@
 #include "channels/BandLimits.h"
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 
 namespace mv {
 

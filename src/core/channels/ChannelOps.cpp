@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "channels/ToneList.h"
 #include "features/EmergencyChannels.h"
 

@@ -4,7 +4,7 @@
 
 #include "channels/ChannelOps.h"
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "channels/ToneList.h"
 #include "text/ChannelTexts.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "text/SharedTexts.h"
 
 namespace mv {
@@ -40,7 +40,10 @@ void TellNotNumeric(const ChannelContext& ctx)
 
 void TellOutOfRange(const ChannelContext& ctx)
 {
-    ctx.Prompt.Ask(texts::MsgFreqOutOfRange.In(ctx.LanguageIndex), PromptButtons::Ok,
+    // The second line says what would have been accepted.
+    const std::string range = FormatFixed(ctx.Doc.BandLowerLimit, FreqDisplayDecimals) + " - " +
+                              FormatFixed(ctx.Doc.BandUpperLimit, FreqDisplayDecimals) + " MHz";
+    ctx.Prompt.Ask(texts::MsgFreqOutOfRange.In(ctx.LanguageIndex) + "\r\n" + range, PromptButtons::Ok,
                    PromptIcon::Warning);
 }
 

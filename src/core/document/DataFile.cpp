@@ -6,7 +6,8 @@
 #include "document/DocumentOps.h"
 #include "document/FileIo.h"
 #include "document/RecordLimits.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
+#include "text/ReasonLine.h"
 #include "text/SharedTexts.h"
 
 namespace mv {
@@ -30,8 +31,9 @@ bool OpenDataFile(Document& doc, const std::string& path, const OpenContext& ctx
     // One read, capped one byte past the record: enough for the tag, the length
     // check and the record, and a huge file is never read whole.
     std::string bytes;
-    if (ReadFileCapped(path, RecordFileSize + 1, bytes) != ReadStatus::Ok) {
-        ctx.Prompt.Tell(texts::MsgFileError.In(lang));
+    std::string reason;
+    if (ReadFileCapped(path, RecordFileSize + 1, bytes, &reason) != ReadStatus::Ok) {
+        ctx.Prompt.Tell(texts::WithReasonLine(texts::MsgFileError.In(lang), path, reason));
         return false;
     }
 
@@ -59,7 +61,7 @@ bool OpenDataFile(Document& doc, const std::string& path, const OpenContext& ctx
     std::copy(bytes.begin(), bytes.end(), raw.begin());
     DataFileRecord record = DeserializeRecord(raw);
     if (!RecordIndexesInRange(record)) {
-        ctx.Prompt.Tell(texts::MsgFileError.In(lang));
+        ctx.Prompt.Tell(texts::WithReasonLine(texts::MsgFileError.In(lang), path, texts::ReasonDamagedFile.In(lang)));
         return false;
     }
 
@@ -78,10 +80,11 @@ bool SaveDataFile(Document& doc, UserPrompt& prompt, int languageIndex)
     const DataFileRecord previousSnapshot = doc.SavedSnapshot;
     TakeSnapshot(doc);
     const RecordBytes raw = SerializeRecord(doc.SavedSnapshot);
-    if (!WriteFileAtomically(doc.DocumentPath, std::string(raw.begin(), raw.end()))) {
+    std::string reason;
+    if (!WriteFileAtomically(doc.DocumentPath, std::string(raw.begin(), raw.end()), &reason)) {
         // The document was not saved, so it must still count as modified.
         doc.SavedSnapshot = previousSnapshot;
-        prompt.Tell(texts::MsgFileError.In(languageIndex));
+        prompt.Tell(texts::WithReasonLine(texts::MsgFileError.In(languageIndex), doc.DocumentPath, reason));
         return false;
     }
     doc.IsUntitled = false;

@@ -1,6 +1,6 @@
 #include "document/DateStamp.h"
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 
 namespace mv {
 

@@ -37,6 +37,14 @@ void LoadTemplate(Document& doc, const std::string& path);
 // then the new-document template from initFolder (skipped when empty).
 void ResetDocument(Document& doc, const std::string& initFolder, const std::string& today);
 
+// The model and band a started program assumes until a radio or a file says
+// otherwise (this program's own model, band 0).
+void SetStartModel(Document& doc);
+// The document a started program holds before any command: SetStartModel, the
+// new-document reset, then the start template from initFolder (skipped when
+// empty). A read from the radio decodes into this document.
+void StartDocument(Document& doc, const std::string& initFolder, const std::string& today);
+
 struct OpenContext {
     const VersionManager& Versions;
     ProgramSwitcher* Switcher;  // null on the command line

@@ -6,33 +6,75 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 
 namespace mv {
 
 namespace fs = std::filesystem;
 
-ReadStatus ReadFileCapped(const std::string& path, std::size_t maxBytes, std::string& out)
+std::string SystemReason(int errorNumber)
+{
+    // The message catalogue may translate these; the C library's own texts suit
+    // both languages of the program well enough.
+    return std::strerror(errorNumber);
+}
+
+namespace {
+
+constexpr const char* NotRegularReason = "Not a regular file";
+
+ReadStatus ReadFailed(int errorNumber, std::string& out, std::string* reason)
 {
     out.clear();
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return ReadStatus::Failed;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadStatus::Failed;
-    out.resize(maxBytes);
-    in.read(out.data(), static_cast<std::streamsize>(maxBytes));
-    if (in.bad()) {
-        out.clear();
+    if (reason) *reason = SystemReason(errorNumber);
+    return errorNumber == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+}
+
+}  // namespace
+
+ReadStatus ReadFileCapped(const std::string& path, std::size_t maxBytes, std::string& out, std::string* reason)
+{
+    out.clear();
+    if (reason) reason->clear();
+    // Not blocking: opening a named pipe without a writer would wait here.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return ReadFailed(errno, out, reason);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return ReadFailed(e, out, reason);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(st.st_mode)) return ReadFailed(EISDIR, out, reason);
+        if (reason) *reason = NotRegularReason;
         return ReadStatus::Failed;
     }
-    out.resize(static_cast<std::size_t>(in.gcount()));
+    out.reserve(std::min(maxBytes, static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0)));
+    constexpr std::size_t Chunk = 64 * 1024;
+    char buf[Chunk];
+    while (out.size() < maxBytes) {
+        const ssize_t n = ::read(fd, buf, std::min(Chunk, maxBytes - out.size()));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            return ReadFailed(e, out, reason);
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     return ReadStatus::Ok;
 }
 
@@ -76,18 +118,25 @@ void SyncFolder(const fs::path& folder)
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes)
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* reason)
 {
-    if (path.empty()) return false;
+    const auto fail = [reason](int errorNumber) {
+        if (reason) *reason = SystemReason(errorNumber);
+        return false;
+    };
+    if (path.empty()) return fail(ENOENT);
     const fs::path target = ResolveTarget(fs::path(path));
     const fs::path folder = target.parent_path();
-    std::error_code ec;
-    if (fs::is_directory(target, ec)) return false;
-
     struct stat old {};
     const bool hadFile = ::stat(target.c_str(), &old) == 0;
+    if (hadFile && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    // A named pipe or a device is not replaced by a file of the same name.
+    if (hadFile && !S_ISREG(old.st_mode)) {
+        if (reason) *reason = NotRegularReason;
+        return false;
+    }
     // A file the user made read-only is not replaced behind their back.
-    if (hadFile && ::access(target.c_str(), W_OK) != 0) return false;
+    if (hadFile && ::access(target.c_str(), W_OK) != 0) return fail(errno);
 
     static std::atomic<unsigned> counter{0};
     fs::path temp;
@@ -98,10 +147,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes)
                          FormatInteger(counter++));
         // 0666 before the umask, like any new file; the old file's bits are copied below.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST) return fail(errno);
     }
-    if (fd < 0) return false;
+    if (fd < 0) return fail(EEXIST);
 
+    errno = 0;
     bool ok = WriteAll(fd, bytes);
     // Not fatal: some file systems (FAT on a USB stick) refuse permission bits.
     if (ok && hadFile) (void)::fchmod(fd, old.st_mode & 07777);
@@ -109,8 +159,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes)
     if (::close(fd) != 0) ok = false;
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
+        const int e = errno != 0 ? errno : EIO;
         ::unlink(temp.c_str());
-        return false;
+        return fail(e);
     }
     SyncFolder(folder);
     return true;

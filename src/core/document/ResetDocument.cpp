@@ -123,4 +123,21 @@ void ResetDocument(Document& doc, const std::string& initFolder, const std::stri
     TakeSnapshot(doc);
 }
 
+void SetStartModel(Document& doc)
+{
+    doc.ModelName = OwnModelCode;
+    doc.ModelCode = OwnModelCode;
+    doc.BandText = Band0Text;
+    doc.DataVersion = ProgramDataVersion;
+    SetBandLimits(doc);
+}
+
+void StartDocument(Document& doc, const std::string& initFolder, const std::string& today)
+{
+    SetStartModel(doc);
+    ResetDocument(doc, initFolder, today);
+    if (!initFolder.empty())
+        LoadTemplate(doc, (std::filesystem::path(initFolder) / StartTemplateName(doc)).string());
+}
+
 }  // namespace mv

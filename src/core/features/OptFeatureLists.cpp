@@ -1,6 +1,6 @@
 #include "features/OptFeatureLists.h"
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "text/FeatureTexts.h"
 
 namespace mv {

@@ -5,6 +5,7 @@
 #include "radio/Codec.h"
 #include "radio/MemoryMap.h"
 #include "text/LinkTexts.h"
+#include "text/ReasonLine.h"
 #include "text/SharedTexts.h"
 
 namespace mv {
@@ -105,7 +106,8 @@ bool ProgrammingJob::OpenJobPort()
 {
     const PortOpenResult result = link_.OpenPort(CurrentPortSettings());
     if (result.Opened) return true;
-    std::string text = texts::MsgPortFailure.In(Language());
+    std::string text =
+        texts::WithReasonLine(texts::MsgPortFailure.In(Language()), CurrentPortSettings().PortName, result.Reason);
     const auto addHint = [&text](std::string hint, const std::string& value) {
         const auto at = hint.find("%1");
         if (at != std::string::npos) hint.replace(at, 2, value);
@@ -170,6 +172,8 @@ void ProgrammingJob::TakeBlock(const Frame& reply)
 {
     const std::size_t length = static_cast<std::size_t>(plan_.BlockLength);
     if (blockAddress_ < 0 || static_cast<std::size_t>(blockAddress_) + length > image_.size()) return;
+    // Never read past the reply, whatever let it through as a block.
+    if (reply.size() < frames::BlockHeaderLength + length) return;
     std::copy(reply.begin() + frames::BlockHeaderLength, reply.begin() + frames::BlockHeaderLength + length,
               image_.begin() + blockAddress_);
     if (kind_ == JobKind::Read || kind_ == JobKind::Write) {
@@ -179,19 +183,31 @@ void ProgrammingJob::TakeBlock(const Frame& reply)
     }
 }
 
+namespace {
+
+// What sets the kinds apart once the opening exchanges (programme request,
+// identification, its acknowledge) are done, which every kind shares.
+struct KindSteps {
+    bool ChecksIdentification;  // the model, band and version checks before the blocks
+    bool AcknowledgesBlocks;    // the radio sends the blocks and this side acknowledges each
+};
+
+constexpr KindSteps ReadSteps{true, true};
+constexpr KindSteps WriteSteps{true, false};  // the radio acknowledges each written block
+constexpr KindSteps RadioInfoSteps{false, true};
+
+}  // namespace
+
 void ProgrammingJob::Advance()
 {
     link_.StopTimeout();
+    KindSteps steps{};
     switch (kind_) {
-    case JobKind::Read: AdvanceRead(); break;
-    case JobKind::Write: AdvanceWrite(); break;
-    case JobKind::RadioInfo: AdvanceRadioInfo(); break;
-    default: EndJob(false); break;
+    case JobKind::Read: steps = ReadSteps; break;
+    case JobKind::Write: steps = WriteSteps; break;
+    case JobKind::RadioInfo: steps = RadioInfoSteps; break;
+    default: EndJob(false); return;
     }
-}
-
-void ProgrammingJob::AdvanceRead()
-{
     switch (step_) {
     case job_step::Programme:
         step_ = job_step::Identification;
@@ -202,51 +218,28 @@ void ProgrammingJob::AdvanceRead()
         Send(AcknowledgeFrame(), frames::AcknowledgeLength);
         break;
     case job_step::IdentAcknowledge:
-        if (!CheckIdentification()) {
+        if (steps.ChecksIdentification && !CheckIdentification()) {
             SendEndRequest(job_step::EndAfterRefusal);
             break;
         }
         step_ = job_step::Block;
-        NextBlockRead();
+        NextBlock();
         break;
     case job_step::Block:
+        if (!steps.AcknowledgesBlocks) {
+            NextBlock();
+            break;
+        }
         step_ = job_step::BlockAcknowledge;
         Send(AcknowledgeFrame(), frames::AcknowledgeLength);
         break;
     case job_step::BlockAcknowledge:
-        step_ = job_step::Block;
-        NextBlockRead();
-        break;
-    case job_step::EndAfterSuccess:
-        EndJob(true);
-        break;
-    default:
-        EndJob(false);
-        break;
-    }
-}
-
-void ProgrammingJob::AdvanceWrite()
-{
-    switch (step_) {
-    case job_step::Programme:
-        step_ = job_step::Identification;
-        Send(IdentificationRequest(), IdentReplyLength);
-        break;
-    case job_step::Identification:
-        step_ = job_step::IdentAcknowledge;
-        Send(AcknowledgeFrame(), frames::AcknowledgeLength);
-        break;
-    case job_step::IdentAcknowledge:
-        if (!CheckIdentification()) {
-            SendEndRequest(job_step::EndAfterRefusal);
+        if (!steps.AcknowledgesBlocks) {
+            EndJob(false);
             break;
         }
         step_ = job_step::Block;
-        NextBlockWrite();
-        break;
-    case job_step::Block:
-        NextBlockWrite();
+        NextBlock();
         break;
     case job_step::EndAfterSuccess:
         EndJob(true);
@@ -257,33 +250,12 @@ void ProgrammingJob::AdvanceWrite()
     }
 }
 
-void ProgrammingJob::AdvanceRadioInfo()
+void ProgrammingJob::NextBlock()
 {
-    switch (step_) {
-    case job_step::Programme:
-        step_ = job_step::Identification;
-        Send(IdentificationRequest(), IdentReplyLength);
-        break;
-    case job_step::Identification:
-        step_ = job_step::IdentAcknowledge;
-        Send(AcknowledgeFrame(), frames::AcknowledgeLength);
-        break;
-    case job_step::IdentAcknowledge:
-    case job_step::BlockAcknowledge:
-        step_ = job_step::Block;
+    if (kind_ == JobKind::Write)
+        NextBlockWrite();
+    else
         NextBlockRead();
-        break;
-    case job_step::Block:
-        step_ = job_step::BlockAcknowledge;
-        Send(AcknowledgeFrame(), frames::AcknowledgeLength);
-        break;
-    case job_step::EndAfterSuccess:
-        EndJob(true);
-        break;
-    default:
-        EndJob(false);
-        break;
-    }
 }
 
 void ProgrammingJob::NextBlockRead()

@@ -93,12 +93,12 @@ private:
     bool BeginJob(JobKind kind);
     bool OpenJobPort();
     void StartProtocol();
+    // The next step after a reply, for every kind (the kinds differ in two
+    // switches only, see KindSteps in Job.cpp).
     void Advance();
-    void AdvanceRead();
-    void AdvanceWrite();
-    void AdvanceRadioInfo();
     void TimeoutReadWrite();
     void TimeoutRadioInfo();
+    void NextBlock();
     void NextBlockRead();
     void NextBlockWrite();
     void EndRequest();

@@ -33,6 +33,8 @@ struct PortOpenResult {
     // Set when the system refused the port although it exists: no permission, or
     // another program holds it.
     bool Refused = false;
+    // The system's words for a failure ("No such file or directory").
+    std::string Reason;
 };
 
 class JobLink {

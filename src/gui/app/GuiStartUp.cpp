@@ -18,6 +18,7 @@ std::unique_ptr<frmMain> StartUp(AppContext& ctx)
     auto main = std::make_unique<frmMain>(ctx);
     main->Load();
     main->show();
+    if (!ctx.StartUpMessage.empty()) ctx.Prompt->Tell(ctx.StartUpMessage);
     return main;
 }
 

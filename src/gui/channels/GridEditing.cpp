@@ -17,7 +17,7 @@
 #include "app/QtText.h"
 #include "channels/ChannelOps.h"
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "channels/frmCommChInfo.h"
 #include "dialogs/FrmComSet.h"
 #include "text/ChannelTexts.h"

@@ -19,6 +19,7 @@
 #include "app/Twips.h"
 #include "channels/ChannelOps.h"
 #include "channels/ChannelView.h"
+#include "channels/CurrentCellDelegate.h"
 #include "channels/ToneList.h"
 #include "dialogs/FrmComSet.h"
 #include "features/TextBoxGuards.h"
@@ -120,12 +121,14 @@ void frmCommChInfo::BuildControls()
     grid_->horizontalHeader()->setSectionsClickable(false);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->setWordWrap(false);
+    grid_->setItemDelegate(new CurrentCellDelegate(grid_));
     grid_->installEventFilter(this);
 
     // The editors live on the grid's viewport, so they scroll with their cell.
     text1_ = new QLineEdit(grid_->viewport());
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setFrame(false);
+    // A frame in the highlight colour, so the open editor stands out on any row.
+    text1_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0px; }"));
     text1_->setAlignment(Qt::AlignCenter);
     // Nothing but what the key filter admits may arrive by any other way either
     // (input methods, dropped text).

@@ -166,7 +166,8 @@ void frmMain::ShowPortPanel()
     const QString port = Q(ctx_.Settings.PortName);
     bool numbered = false;
     if (port.startsWith(QStringLiteral("COM"))) port.mid(3).toInt(&numbered);
-    if (numbered)
+    // No port chosen ("comPort=0"): the prefix alone.
+    if (port.isEmpty() || numbered)
         panels_[2]->setText(Q(texts::CapComPrefix, ctx_.Lang()) + port.mid(3));
     else
         panels_[2]->setText(port);

@@ -41,6 +41,22 @@ TEST(IniText, MissingKeysAndSectionsAreAdded)
     EXPECT_EQ(empty.Text(), "[language]\nCurrentLanguage=2\n");
 }
 
+TEST(IniText, OnlyTheFirstSectionAndKeyOfANameCountEvenAfterChanges)
+{
+    IniText ini("top=0\n[a]\nk=1\nk=2\n[b]\nk=3\n[A]\nk=4\nj=5\n");
+    EXPECT_FALSE(ini.Value("", "top"));
+    EXPECT_EQ(ini.Value("a", "k"), "1");
+    EXPECT_FALSE(ini.Value("a", "j"));  // only in the second [A]
+    // A key added to [a] moves every later line; the lookups follow.
+    ini.SetValue("a", "j", "6");
+    EXPECT_EQ(ini.Value("a", "j"), "6");
+    EXPECT_EQ(ini.Value("b", "k"), "3");
+    ini.SetValue("b", "k", "7");
+    EXPECT_EQ(ini.Text(), "top=0\n[a]\nk=1\nk=2\nj=6\n[b]\nk=7\n[A]\nk=4\nj=5\n");
+    const IniText copy = ini;
+    EXPECT_EQ(copy.Value("A", "J"), "6");
+}
+
 TEST(IniText, LineBreaksInAValueCannotAddKeys)
 {
     IniText ini("[language]\ncomPort=1\n");

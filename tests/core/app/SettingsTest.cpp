@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/IniText.h"
 #include "app/Settings.h"
+#include "app/VersionList.h"
 #include "support/CommaLocale.h"
 #include "support/TempDir.h"
 
@@ -38,7 +43,8 @@ TEST(Settings, PortNames)
         {"/tmp/ttyV0", "/tmp/ttyV0", "/tmp/ttyV0"},
         {"COM3", "COM3", "3"},
         {"", "COM1", "1"},
-        {"0", "COM1", "1"},
+        {"0", "", "0"},  // no port, and it stays so
+        {"00", "", "0"},
         {"abc", "COM1", "1"},
         {"99999", "COM1", "1"},
         {"-2", "COM1", "1"},
@@ -124,6 +130,28 @@ TEST(Settings, MissingOrDamagedKeysTakeDefaults)
     }
 }
 
+TEST(Settings, HandshakingAndStopBitsKeepTheirWholeRange)
+{
+    // The edges of the accepted ranges beside the values just outside them.
+    struct Case {
+        const char* handshaking;
+        int mode;
+        const char* stopBit;
+        int stopBits;
+    };
+    const Case cases[] = {{"0", 0, "1", 1}, {"3", 3, "2", 2}, {"1", 1, "2", 2}, {"2", 2, "1", 1},
+                          {"-1", 0, "0", 1}, {"4", 0, "3", 1}};
+    for (const auto& c : cases) {
+        AppSettings s;
+        s.HandshakeMode = 2;
+        s.StopBits = 2;
+        ApplySettings(s, IniText(std::string("[language]\nHandshaking=") + c.handshaking + "\nStopBit=" + c.stopBit + "\n"),
+                      "en_US");
+        EXPECT_EQ(s.HandshakeMode, c.mode) << c.handshaking;
+        EXPECT_EQ(s.StopBits, c.stopBits) << c.stopBit;
+    }
+}
+
 TEST(Settings, BooleanTextsOfIsFirstRun)
 {
     for (const auto& [text, first] : {std::pair{"1", true}, std::pair{"-1", true}, std::pair{"True", true},
@@ -185,6 +213,92 @@ TEST(Settings, CommaLocaleReadsAndWritesPlainNumbers)
     EXPECT_EQ(s.HandshakeMode, 3);
     EXPECT_EQ(s.StopBits, 2);
     EXPECT_EQ(test::ReadBytes(path), "[language]\nIsFirstRun=0\nCurrentLanguage=2\ncomPort=1234\nHandshaking=3\nStopBit=2\n");
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST(SettingsFile, NoPortStaysNoPort)
+{
+    test::TempDir dir;
+    const std::string path = dir.File("mysetup.ini");
+    const std::string text = "[language]\nIsFirstRun=0\nCurrentLanguage=1\ncomPort=0\nHandshaking=0\nStopBit=1\n";
+    test::WriteBytes(path, text);
+    AppSettings s;
+    EXPECT_EQ(ReadSettings(s, path, "en_US"), "");
+    EXPECT_EQ(s.PortName, "");
+    EXPECT_EQ(test::ReadBytes(path), text);
+    ASSERT_TRUE(WritePortSettings(path, s));
+    EXPECT_EQ(test::ReadBytes(path), text);
+}
+
+// A settings file far longer than any the program writes, its own key first and
+// a section at the very end.
+std::string LongSettings(std::size_t bytes)
+{
+    std::string text = "[language]\nIsFirstRun=0\nCurrentLanguage=1\ncomPort=3\nHandshaking=0\nStopBit=1\n[notes]\n";
+    for (int i = 0; text.size() < bytes; ++i) text += "note" + std::to_string(i) + "=" + std::string(60, 'n') + "\n";
+    return text + "[tail]\nlast=kept\n";
+}
+
+TEST(SettingsFile, LongFileIsReadAndWrittenWhole)
+{
+    test::TempDir dir;
+    const std::string path = dir.File("mysetup.ini");
+    const std::string text = LongSettings(3u << 20);
+    test::WriteBytes(path, text);
+    AppSettings s;
+    EXPECT_EQ(ReadSettings(s, path, "en_US"), "");
+    EXPECT_EQ(s.PortName, "COM3");
+    s.PortName = "COM4";
+    ASSERT_TRUE(WritePortSettings(path, s));
+    std::string expected = text;
+    expected.replace(expected.find("comPort=3"), 9, "comPort=4");
+    const std::string written = test::ReadBytes(path);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);  // not printed: megabytes
+    IniText ini;
+    ASSERT_TRUE(ReadIniFile(path, ini));
+    EXPECT_EQ(ini.Value("tail", "last"), "kept");
+}
+
+TEST(SettingsFile, OversizedFileIsRefusedAndLeftUntouched)
+{
+    test::TempDir dir;
+    const std::string path = dir.File("mysetup.ini");
+    const std::string text = LongSettings(MaxIniBytes + 1);
+    test::WriteBytes(path, text);
+    AppSettings s;
+    EXPECT_EQ(ReadSettings(s, path, "zh_CN"), "文件错误。\r\n" + path + ": larger than 16 MiB");
+    EXPECT_EQ(s.PortName, "COM1");  // the defaults apply
+    EXPECT_EQ(s.LanguageIndex, 2);
+    s.PortName = "COM4";
+    EXPECT_FALSE(WritePortSettings(path, s));
+    EXPECT_FALSE(WriteCurrentLanguage(path, 1));
+    EXPECT_TRUE(test::ReadBytes(path) == text);
+}
+
+TEST(SettingsFile, NamedPipeIsRefusedAtOnceAndKept)
+{
+    test::TempDir dir;
+    const std::string path = dir.File("mysetup.ini");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // A writer that never finishes: a blocking reader would wait for ever.
+    const int writer = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    AppSettings s;
+    EXPECT_EQ(ReadSettings(s, path, "en_US"), "file error.\r\n" + path + ": Not a regular file");
+    EXPECT_FALSE(WriteCurrentLanguage(path, 2));
+    VersionManager versions;  // the version list takes the same way in
+    versions.LoadVersionList(path);
+    EXPECT_TRUE(versions.IsCompatibleVersion("V700", "V700"));
+    ::close(writer);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

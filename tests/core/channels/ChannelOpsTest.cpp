@@ -173,7 +173,7 @@ TEST_F(ChannelOpsTest, ZeroAsReceiveFrequencyCreatesNothing)
         prompt.Messages.clear();
         EXPECT_EQ(SaveChannelEdit(ctx, 8, field::RxFreq, typed), ChannelEditResult::Dropped);
         ASSERT_EQ(prompt.Messages.size(), 1u);
-        EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.");
+        EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.\r\n28.000000 - 29.700000 MHz");
         EXPECT_EQ(prompt.Messages[0].Icon, PromptIcon::Warning);
     }
     EXPECT_EQ(ChNos(0), (std::vector<int>{1}));

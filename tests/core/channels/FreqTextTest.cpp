@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "core/channels/FakePrompt.h"
 #include "document/Document.h"
 
@@ -149,7 +149,7 @@ TEST_F(FreqTextTest, FormatInputChecksTheBand)
         EXPECT_EQ(FreqFormatInput(ctx, c.typed, c.clamp), c.result) << c.typed << " clamp " << c.clamp;
         ASSERT_EQ(prompt.Messages.size(), c.message ? 1u : 0u) << c.typed;
         if (c.message) {
-            EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.");
+            EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.\r\n28.000000 - 29.700000 MHz");
             EXPECT_EQ(prompt.Messages[0].Buttons, PromptButtons::Ok);
             EXPECT_EQ(prompt.Messages[0].Icon, PromptIcon::Warning);
         }
@@ -165,7 +165,9 @@ TEST_F(FreqTextTest, WiderBandAcceptsItsOwnRange)
     EXPECT_TRUE(prompt.Messages.empty());
     EXPECT_EQ(FreqFormatInput(ctx, "24.7", true), "24.715000");
     EXPECT_EQ(FreqFormatInput(ctx, "30.2", true), "30.105000");
-    EXPECT_EQ(prompt.Messages.size(), 2u);
+    ASSERT_EQ(prompt.Messages.size(), 2u);
+    // The second line names the band's own range.
+    EXPECT_EQ(prompt.Messages[1].Text, "Frequency is out of range.\r\n24.715000 - 30.105000 MHz");
 }
 
 TEST_F(FreqTextTest, OutOfRangeMessageFollowsLanguage)
@@ -173,7 +175,7 @@ TEST_F(FreqTextTest, OutOfRangeMessageFollowsLanguage)
     ctx.LanguageIndex = 2;
     EXPECT_EQ(FreqCheckRange(ctx, 31.0, false), 0.0);
     ASSERT_EQ(prompt.Messages.size(), 1u);
-    EXPECT_EQ(prompt.Messages[0].Text, "频率超出范围。");
+    EXPECT_EQ(prompt.Messages[0].Text, "频率超出范围。\r\n28.000000 - 29.700000 MHz");
 }
 
 // A locale whose decimal separator is a comma while it lives: an installed

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -15,6 +18,12 @@ namespace {
 constexpr const char* LengthMessage = "Fail to start the software. This version does not exist.";
 constexpr const char* UnknownVersion = "Unknown version Of DataFile!";
 constexpr const char* FileError = "file error.";
+
+// "file error." and its second line: the file and the reason.
+std::string FileErrorFor(const std::string& path, const std::string& reason)
+{
+    return std::string(FileError) + "\r\n" + path + ": " + reason;
+}
 
 class DataFileTest : public ::testing::Test {
 protected:
@@ -137,8 +146,40 @@ TEST_F(DataFileTest, MissingFileOrFolderIsAFileError)
     Document doc = NewDocument();
     EXPECT_FALSE(Open(doc, dir.File("no-such.dat")));
     EXPECT_FALSE(Open(doc, dir.Path().string()));
-    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{FileError, FileError}));
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{FileErrorFor(dir.File("no-such.dat"), "No such file or directory"),
+                                                        FileErrorFor(dir.Path().string(), "Is a directory")}));
     EXPECT_EQ(doc.DocumentPath, "new.dat");
+    prompt.Messages.clear();
+    EXPECT_FALSE(OpenDataFile(doc, dir.File("no-such.dat"), {versions, nullptr, prompt, 2}));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"文件错误。\r\n" + dir.File("no-such.dat") + ": No such file or directory"});
+}
+
+TEST_F(DataFileTest, NamedPipeOrDeviceIsRefusedAtOnce)
+{
+    // A writer holds the pipe open and has put a whole record and more in it:
+    // a reader that took it for a file would either wait for the end or read it.
+    const std::string fifo = dir.File("pipe.dat");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const std::string bytes = NewFileBytes() + "x";
+    ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    Document doc = NewDocument();
+    EXPECT_FALSE(Open(doc, fifo));
+    EXPECT_FALSE(Open(doc, "/dev/null"));
+    ::close(writer);
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{FileErrorFor(fifo, "Not a regular file"),
+                                                        FileErrorFor("/dev/null", "Not a regular file")}));
+    EXPECT_EQ(doc.DocumentPath, "new.dat");
+
+    // Nor is one replaced by a save.
+    doc.DocumentPath = fifo;
+    prompt.Messages.clear();
+    EXPECT_FALSE(SaveDataFile(doc, prompt, 1));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{FileErrorFor(fifo, "Not a regular file")});
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(DataFileTest, CountsOutsideTheirTablesAreAFileError)
@@ -147,7 +188,7 @@ TEST_F(DataFileTest, CountsOutsideTheirTablesAreAFileError)
     damaged.Record.ChannelCount[4] = 200;
     TakeSnapshot(damaged);
     const RecordBytes bytes = SerializeRecord(damaged.SavedSnapshot);
-    ExpectRefused(std::string(bytes.begin(), bytes.end()), FileError);
+    ExpectRefused(std::string(bytes.begin(), bytes.end()), FileErrorFor(dir.File("refused.dat"), "The contents are damaged"));
 }
 
 TEST_F(DataFileTest, AChannelTwiceInAGroupIsAFileError)
@@ -157,7 +198,7 @@ TEST_F(DataFileTest, AChannelTwiceInAGroupIsAFileError)
     damaged.Record.Record(4, 2) = damaged.Record.Record(4, 1);  // ChNo 1 twice in group E
     TakeSnapshot(damaged);
     const RecordBytes bytes = SerializeRecord(damaged.SavedSnapshot);
-    ExpectRefused(std::string(bytes.begin(), bytes.end()), FileError);
+    ExpectRefused(std::string(bytes.begin(), bytes.end()), FileErrorFor(dir.File("refused.dat"), "The contents are damaged"));
 }
 
 TEST_F(DataFileTest, OpenAnswersInTheCurrentLanguage)
@@ -200,7 +241,7 @@ TEST_F(DataFileTest, FailedSaveKeepsTheOldFileAndTheModifiedState)
     setrlimit(RLIMIT_FSIZE, &old);
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{FileError});
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{FileErrorFor(path, "File too large")});
     EXPECT_EQ(test::ReadBytes(path), "previous contents");
     EXPECT_TRUE(doc.IsUntitled);
     EXPECT_TRUE(IsDocumentModified(doc));
@@ -213,7 +254,7 @@ TEST_F(DataFileTest, SaveIntoAMissingFolderFails)
     Document doc = NewDocument();
     doc.DocumentPath = dir.File("no/such/folder/x.dat");
     EXPECT_FALSE(SaveDataFile(doc, prompt, 1));
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{FileError});
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{FileErrorFor(doc.DocumentPath, "No such file or directory")});
     EXPECT_TRUE(doc.IsUntitled);
 }
 

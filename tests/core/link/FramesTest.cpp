@@ -71,6 +71,23 @@ TEST(Frames, BlockReplyMustMatchAddressLengthAndChecksum)
     EXPECT_FALSE(IsBlockReply(shorter, 128, 64));
 }
 
+TEST(Frames, BlockReplyIsItsLengthPlusFiveBytesExactly)
+{
+    // Command, address (2), length, the data, checksum: nothing more, nothing less.
+    for (int length : {1, 16, 64, 255}) {
+        SCOPED_TRACE(length);
+        const Frame good = BlockReply(0, length, 0x22);
+        ASSERT_EQ(good.size(), static_cast<std::size_t>(length) + 5);
+        EXPECT_TRUE(IsBlockReply(good, 0, length));
+        EXPECT_FALSE(IsBlockReply(Frame(good.begin(), good.end() - 1), 0, length));
+        Frame longer = good;
+        longer.insert(longer.end() - 1, 0x00);
+        EXPECT_FALSE(IsBlockReply(longer, 0, length));
+        EXPECT_FALSE(IsBlockReply(good, 0, length + 1));
+        EXPECT_FALSE(IsBlockReply(good, 0, length - 1));
+    }
+}
+
 TEST(Frames, ClassificationFollowsTheCheckOrder)
 {
     struct Case {

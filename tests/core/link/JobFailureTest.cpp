@@ -30,13 +30,17 @@ TEST(JobStart, PortThatDoesNotOpenShowsTheMessageAndLeavesTheJobIdle)
     EXPECT_FALSE(b.job.StartRead());
     EXPECT_EQ(b.job.Kind(), JobKind::Idle);
     ASSERT_EQ(b.prompt.asked.size(), 1u);
-    EXPECT_EQ(b.prompt.asked[0].Text, "Cannot Open Communication Port.");
+    // The second line names the port and the system's reason, in both languages.
+    EXPECT_EQ(b.prompt.asked[0].Text, "Cannot Open Communication Port.\r\n/dev/ttyUSB0: No such file or directory");
     EXPECT_EQ(b.prompt.asked[0].Icon, PromptIcon::Error);
     EXPECT_TRUE(b.link.sent.empty());
     EXPECT_EQ(b.listener.endings, 0);
     EXPECT_FALSE(b.job.StartRadioInfoRead());
     EXPECT_FALSE(b.job.StartWrite());
     EXPECT_EQ(b.prompt.asked.size(), 3u);
+    b.settings.LanguageIndex = 2;
+    EXPECT_FALSE(b.job.StartRead());
+    EXPECT_EQ(b.prompt.asked.back().Text, "无法打开通信端口。\r\n/dev/ttyUSB0: No such file or directory");
 }
 
 TEST(JobStart, RefusedPermissionNamesTheGroupToJoin)
@@ -73,7 +77,7 @@ TEST(JobStart, RefusedPortSaysHowToFindTheProgramThatHoldsIt)
     EXPECT_FALSE(held.job.StartWrite());
     ASSERT_EQ(held.prompt.asked.size(), 1u);
     const std::string& text = held.prompt.asked[0].Text;
-    EXPECT_EQ(text, std::string("Cannot Open Communication Port.\r\n") +
+    EXPECT_EQ(text, std::string("Cannot Open Communication Port.\r\n/dev/ttyUSB0: Permission denied\r\n") +
                         "Another program may hold the port: \"fuser -v /dev/ttyUSB0\" shows which one (a modem "
                         "manager often takes new USB serial ports). Close it and try again.");
     EXPECT_EQ(held.prompt.asked[0].Icon, PromptIcon::Error);

@@ -76,9 +76,13 @@ PortOpenResult FakeLink::OpenPort(const PortSettings& settings)
     if (!permissionGroup.empty() || heldElsewhere) {
         result.PermissionGroup = permissionGroup;
         result.Refused = true;
+        result.Reason = "Permission denied";
         return result;
     }
-    if (missingPorts.count(settings.PortName)) return result;
+    if (missingPorts.count(settings.PortName)) {
+        result.Reason = "No such file or directory";
+        return result;
+    }
     open_ = true;
     current_ = settings;
     opened.push_back(settings);

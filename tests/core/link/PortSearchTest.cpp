@@ -44,6 +44,23 @@ TEST(PortSearch, TrialOrderIsStopBitsOneThenTwoEachWithHandshakingZeroToThree)
     EXPECT_EQ(expected, order);
 }
 
+TEST(PortSearch, SearchOpensThePortWithEachTrialsStopBitsAndHandshaking)
+{
+    FakeLink link;
+    FakeRadio radio;
+    radio.AnswersAt = [](const PortSettings&) { return false; };
+    link.radio = &radio;
+    PortSearch search(link);
+    EXPECT_EQ(RunSearch(search, link, search.Start({"/dev/x"}, "8273")), SearchOutcome::Exhausted);
+    std::vector<std::pair<int, int>> opened;
+    for (const PortSettings& s : link.opened) {
+        EXPECT_EQ(s.PortName, "/dev/x");
+        opened.emplace_back(s.StopBits, s.HandshakeMode);
+    }
+    const std::vector<std::pair<int, int>> order{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}};
+    EXPECT_EQ(opened, order);
+}
+
 TEST(PortSearch, RadioAnsweringOnlyAtTwoStopBitsWithRtsCtsIsFoundAtTheSeventhTrial)
 {
     FakeLink link;
@@ -154,10 +171,14 @@ TEST(PortSearchInJob, FoundSettingsAreKeptSavedAndTheReadGoesOnFromTheIdentifica
     EXPECT_EQ(b.settings.PortName, "/dev/ttyUSB1");
     EXPECT_EQ(b.settings.HandshakeMode, 2);
     EXPECT_EQ(b.settings.StopBits, 2);
+    ASSERT_FALSE(b.prompt.asked.empty());
     EXPECT_EQ(b.prompt.asked.back().Text, "Read Data Completed.");
     // After the search's acknowledge the job goes straight to the first block.
-    std::size_t firstBlock = 0;
-    while (b.link.sent[firstBlock].Bytes[0] != 'R') ++firstBlock;
+    const auto block = std::find_if(b.link.sent.begin(), b.link.sent.end(),
+                                    [](const auto& s) { return !s.Bytes.empty() && s.Bytes[0] == 'R'; });
+    ASSERT_NE(block, b.link.sent.end()) << "no block was asked for";
+    const auto firstBlock = static_cast<std::size_t>(block - b.link.sent.begin());
+    ASSERT_GE(firstBlock, 2u);
     EXPECT_EQ(b.link.sent[firstBlock - 1].Bytes, AcknowledgeFrame());
     EXPECT_EQ(b.link.sent[firstBlock - 2].Bytes, IdentificationRequest());
     EXPECT_EQ(b.link.sent[firstBlock].Settings, found);

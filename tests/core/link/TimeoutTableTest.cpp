@@ -131,11 +131,15 @@ TEST(TimeoutTable, SecondMissingProgrammeOrIdentificationReplyStartsTheSearch)
     for (const Frame& silentFrame : {ProgrammeRequest(), IdentificationRequest()}) {
         JobBench b;
         b.link.ports = {};  // the search finds nothing and ends with prompt A
-        b.radio.AnswersAt = [&b, silentFrame](const PortSettings&) { return b.link.sent.back().Bytes != silentFrame; };
+        b.radio.AnswersAt = [&b, silentFrame](const PortSettings&) {
+            return b.link.sent.empty() || b.link.sent.back().Bytes != silentFrame;
+        };
         b.prompt.answers = {PromptAnswer::Ok};
         ASSERT_TRUE(b.job.StartRead());
         b.link.Pump(b.job);
         EXPECT_EQ(b.Count(silentFrame), 2);
+        ASSERT_GE(b.listener.captions.size(), 2u);
+        ASSERT_FALSE(b.prompt.asked.empty());
         EXPECT_EQ(b.listener.captions.front(),
                   "Search for communication setting,please wait for a few minutes...");
         EXPECT_EQ(b.listener.captions.back(), "Read data from radio");

@@ -17,7 +17,7 @@
 #include "channels/ChannelOps.h"
 #include "channels/ChannelView.h"
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "document/DocumentOps.h"
 #include "features/MessageLine.h"
 #include "features/OptFeatureRules.h"

@@ -213,6 +213,34 @@ TEST(ChannelCodec, FlagsAndToneTypesUseTheirBitsOnly)
     EXPECT_EQ(Bytes(image, a + slot::Reserved, 2), (ByteList{0xFF, 0xFF}));
 }
 
+TEST(ChannelCodec, EachFlagHasItsOwnBitBothWays)
+{
+    struct Row {
+        const char* name;
+        std::int16_t ChannelRecord::*member;
+        std::uint8_t bit;
+    };
+    const Row rows[] = {{"Busy", &ChannelRecord::Busy, 0x02},           {"Echo", &ChannelRecord::Echo, 0x08},
+                        {"HiCut", &ChannelRecord::HiCut, 0x10},         {"Plus10kHz", &ChannelRecord::Plus10kHz, 0x20},
+                        {"NbAnl", &ChannelRecord::NbAnl, 0x40},         {"RogerBeep", &ChannelRecord::RogerBeep, 0x80}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Document doc = EmptyDocument();
+        doc.Record.ChannelCount[0] = 1;
+        ChannelRecord& r = doc.Record.Record(0, 1);
+        r = MakeChannel(1, "28015000", "28015000");
+        for (const Row& other : rows) r.*other.member = 0;
+        r.*row.member = 1;
+        const RadioImage image = Encode(doc);
+        EXPECT_EQ(image[ChannelSlotAddress(0, 1) + slot::Flags], row.bit);
+
+        const Document back = Decode(image);
+        ASSERT_EQ(back.Record.ChannelCount[0], 1);
+        for (const Row& other : rows)
+            EXPECT_EQ(back.Record.Record(0, 1).*other.member, &other == &row ? 1 : 0) << other.name;
+    }
+}
+
 TEST(ChannelCodec, DamagedRecordsNeverWriteOutsideTheirPlace)
 {
     Document doc = EmptyDocument();

@@ -168,7 +168,7 @@ TEST(CliRadioInfo, PrintsTheInformationAsJson)
 
 TEST(CliRadioInfo, PortThatDoesNotOpenFails)
 {
-    const CliRun r = RunCommand(cli::RunRadioInfo, {"--port", "/dev/mv8273-no-such-port"});
+    const CliRun r = RunCommand(cli::RunRadioInfo, {"--port", MissingPort()});
     EXPECT_EQ(r.Code, 1);
     EXPECT_NE(r.Err.find("Cannot Open Communication Port."), std::string::npos);
 }

@@ -72,6 +72,7 @@ TEST_F(E2E, ReadFillsTheDocumentExactlyAsDecodingTheSimulatorsMemory)
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(true));
     EXPECT_EQ(job->sent.size(), 244u);
+    ASSERT_FALSE(job->prompt.asked.empty());
     EXPECT_EQ(job->prompt.asked.back().Text, "Read Data Completed.");
 
     const RadioImage memory = sim->StopAndReadMemory();
@@ -87,6 +88,7 @@ TEST_F(E2E, ReadFillsTheDocumentExactlyAsDecodingTheSimulatorsMemory)
     EXPECT_EQ(job->doc.DocumentPath, "new.dat");
     EXPECT_TRUE(job->doc.IsUntitled);
     EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 7680, job->runner->Job().Image().begin()));
+    ASSERT_FALSE(job->listener.progress.empty());
     EXPECT_EQ(job->listener.progress.back(), 100);
 }
 
@@ -267,10 +269,12 @@ TEST_F(E2E, PortThatVanishesMidReadEndsWithThePromptAndTheDocumentUnchanged)
 TEST_F(E2E, PortThatDoesNotOpenShowsTheMessage)
 {
     App();
-    LinkedJob lone("/dev/mv8273-no-such-port");
+    LinkedJob lone(MissingPort());
     EXPECT_FALSE(lone.runner->Job().StartRead());
     ASSERT_EQ(lone.prompt.asked.size(), 1u);
-    EXPECT_EQ(lone.prompt.asked[0].Text, "Cannot Open Communication Port.");
+    // The second line names the port and the system's reason.
+    EXPECT_EQ(lone.prompt.asked[0].Text,
+              "Cannot Open Communication Port.\r\n" + MissingPort() + ": No such file or directory");
     EXPECT_EQ(lone.prompt.asked[0].Icon, PromptIcon::Error);
     EXPECT_EQ(lone.runner->Job().Kind(), JobKind::Idle);
 }

@@ -16,6 +16,8 @@ QCoreApplication& App()
     return *QCoreApplication::instance();
 }
 
+std::string MissingPort() { return "/dev/mv8273-no-such-port-" + std::to_string(QCoreApplication::applicationPid()); }
+
 SimProcess::SimProcess(const QString& dir, const std::optional<RadioImage>& memory, const QStringList& options)
 {
     App();

@@ -25,6 +25,11 @@ namespace mv::e2e {
 
 QCoreApplication& App();
 
+// A port that does not exist, named for this process alone: Qt locks a port's
+// name before opening it, so two test programs trying one missing name at the
+// same moment would see "already locked" instead.
+std::string MissingPort();
+
 class SimProcess {
 public:
     // Starts the simulator with the memory file (written first when given) and options.

@@ -111,7 +111,7 @@ TEST_F(GridTest, TransmitFrequencyAboveTheBandTellsOnceAndStoresTheUpperLimit)
     Key(Qt::Key_Return);
 
     ASSERT_EQ(prompt.Messages.size(), 1u);
-    EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.");
+    EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.\r\n28.000000 - 29.700000 MHz");
     EXPECT_EQ(prompt.Messages[0].Icon, PromptIcon::Warning);
     EXPECT_EQ(Channel(0, 1)->TxFreq.Str(), "29700000");
     EXPECT_EQ(Win()->CellText(1, 2), QStringLiteral("29.700000"));

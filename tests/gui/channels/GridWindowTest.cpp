@@ -221,7 +221,7 @@ TEST_F(GridTest, CommitEditStoresAndLeavesTheEditorOpen)
 
 TEST_F(GridTest, AProcedureThatFailsTellsItsNameAndTheWindowStaysOpen)
 {
-    FailingPrompt failing("Frequency is out of range.");
+    FailingPrompt failing("Frequency is out of range.\r\n28.000000 - 29.700000 MHz");
     ctx.Prompt = &failing;
     Click(6, 1);
     Type("31");
@@ -273,6 +273,46 @@ TEST_F(GridTest, ScrollingKeepsTheEditorOnItsRow)
     EXPECT_EQ(Win()->FreqEditor()->geometry(), grid->visualItemRect(grid->item(1, 1)));
     grid->verticalScrollBar()->setValue(0);
     ExpectFreqEditorAt(2, 1);
+}
+
+}  // namespace
+}  // namespace mv::gui::test
+
+namespace mv::gui::test {
+namespace {
+
+// The colour near the left edge of the cell as the grid paints it, without the
+// editors that lie over it.
+QColor CellColour(QTableWidget* grid, int row, int col)
+{
+    const QRect r = grid->visualItemRect(grid->item(row - 1, col));
+    QImage shot(grid->viewport()->size(), QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    grid->viewport()->render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return shot.pixelColor(r.left() + 3, r.center().y());
+}
+
+TEST_F(GridTest, CurrentCellIsHighlightedAndTheOpenEditorFramedAlsoOnAnEmptyRow)
+{
+    QTableWidget* grid = Win()->Grid();
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+    // Row 1 holds a channel, row 5 is empty.
+    for (const auto& [row, col] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{5, 1}}) {
+        SCOPED_TRACE(row * 100 + col);
+        Click(row, col);
+        ASSERT_EQ(Current(), std::make_pair(row, col));
+        // The open editor lies over the cell: its edge is drawn in the highlight colour.
+        QWidget* editor = col <= 2 ? static_cast<QWidget*>(Win()->FreqEditor()) : Win()->ListEditor(col - 2);
+        ASSERT_FALSE(editor->isHidden());
+        if (col <= 2) {
+            const QImage shot = editor->grab().toImage();
+            EXPECT_EQ(shot.pixelColor(0, shot.height() / 2), highlight);
+            EXPECT_EQ(shot.pixelColor(shot.width() / 2, 0), highlight);
+        }
+        // Beneath it (and when it is closed) the cell itself shows where the cursor is.
+        EXPECT_EQ(CellColour(grid, row, col), highlight);
+        EXPECT_NE(CellColour(grid, row == 1 ? 2 : 1, col), highlight);
+    }
 }
 
 }  // namespace

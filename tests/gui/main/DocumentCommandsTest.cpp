@@ -185,7 +185,9 @@ TEST_F(DocumentCommandsTest, ExitYesWhoseSaveFailsKeepsRunning)
     ModifyDocument();
     prompt.Then(PromptAnswer::Yes);
     main->close();
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{Unsaved, "file error."}));
+    // The GUI shows the same second line as the command line: the file and the reason.
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{Unsaved, "file error.\r\n" + ctx.Doc.DocumentPath +
+                                                                     ": No such file or directory"}));
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(IsDocumentModified(ctx.Doc));
 }

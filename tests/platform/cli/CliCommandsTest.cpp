@@ -99,7 +99,7 @@ TEST_F(CliTest, NewIntoAMissingFolderFails)
 {
     const Result r = Run({"new", "-o", dir.File("nowhere/x.dat")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "file error.\n");
+    EXPECT_EQ(r.err, "file error.\n" + dir.File("nowhere/x.dat") + ": No such file or directory\n");
 }
 
 TEST_F(CliTest, ShowJsonPrintsTheRecord)
@@ -205,7 +205,7 @@ TEST_F(CliTest, ShowRefusesWhatFileOpenRefuses)
     }
     const Result missing = Run({"show", dir.File("missing.dat")});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(missing.err, "file error.\n");
+    EXPECT_EQ(missing.err, "file error.\n" + dir.File("missing.dat") + ": No such file or directory\n");
 }
 
 TEST_F(CliTest, ShowInChinese)

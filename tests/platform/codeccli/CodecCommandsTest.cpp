@@ -151,6 +151,19 @@ TEST_F(CodecCommands, DecodeOfAnEncodedImageGivesBackTheDocument)
     EXPECT_EQ(r.ModelInfo.ModelType, 248);
     EXPECT_EQ(r.EmbeddedMessage[0].Str().substr(0, 6), std::string("HELLO\0", 6));
     EXPECT_EQ(r.OptFeatures[40], 100);
+    // Saved as File > Save saves a document read from the radio: the model code
+    // as the save step writes it, and what the image does not hold from the new
+    // document rather than zeros.
+    EXPECT_EQ(r.ModelInfo.RadioModel.Str(), std::string("8273\0 ", 6));
+    EXPECT_EQ(r.ModelInfo.RadioModel2.Str(), std::string("8273\0 ", 6));
+    EXPECT_EQ(r.ModelInfo.FirmVersion.Str(), "V6.00");
+    EXPECT_EQ(r.ModelInfo.AreaCode, 67);
+    EXPECT_EQ(r.ModelInfo.ProgDate.Str().size(), 8u);
+    EXPECT_NE(r.ModelInfo.ProgDate.Str(), std::string(8, '\0'));
+    EXPECT_EQ(r.KeyAssign[0], 255);
+    EXPECT_EQ(r.FleetSyncSettings.DataTxModDelay, 400);
+    EXPECT_EQ(r.TestFreqCount, 6);
+    EXPECT_EQ(r.TestFreq[0].RxFreq.Str().substr(0, 4), "1505");
 }
 
 TEST_F(CodecCommands, DecodeRefusesAnImageOfTheWrongSize)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "SerialLink.h"
 
@@ -167,6 +169,22 @@ TEST_F(LinkFixture, TimeOutIsSingleShotAndStops)
     EXPECT_FALSE(WaitFor([&] { return timeouts == 2; }, 100));
 }
 
+TEST_F(LinkFixture, DefaultReplyTimeOutIsAboutThreeHundredMilliseconds)
+{
+    // The radio never answers: the time-out ends the wait after 300 ms, not
+    // at once and not seconds later (a range that holds on a busy machine).
+    ASSERT_TRUE(link.OpenPort({pty.path, 0, 1}).Opened);
+    QElapsedTimer clock;
+    clock.start();
+    link.StartTimeout();
+    link.SendFrame(AcknowledgeFrame(), 1);
+    ASSERT_TRUE(WaitFor([&] { return timeouts == 1; }, 5000));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(elapsed, 250);
+    EXPECT_LE(elapsed, 600);
+    EXPECT_TRUE(replies.empty());
+}
+
 TEST_F(LinkFixture, EveryHandshakingModeAndStopBitCountOpensAPseudoTerminal)
 {
     for (int stop : {1, 2}) {
@@ -183,12 +201,21 @@ TEST_F(LinkFixture, EveryHandshakingModeAndStopBitCountOpensAPseudoTerminal)
     }
 }
 
+// A name of this process alone: Qt locks a port's name before it opens it
+// ("LCK..name"), so another test program trying the same missing port at the
+// same moment made this open fail as "already locked", a refusal.
+std::string MissingPortName()
+{
+    return "/dev/mv8273-no-such-port-" + std::to_string(::getpid());
+}
+
 TEST_F(LinkFixture, PortThatDoesNotExistDoesNotOpen)
 {
-    const PortOpenResult r = link.OpenPort({"/dev/mv8273-no-such-port", 0, 1});
+    const PortOpenResult r = link.OpenPort({MissingPortName(), 0, 1});
     EXPECT_FALSE(r.Opened);
     EXPECT_TRUE(r.PermissionGroup.empty());
-    EXPECT_FALSE(r.Refused);
+    EXPECT_FALSE(r.Refused) << r.Reason;
+    EXPECT_EQ(r.Reason, "No such file or directory");
     EXPECT_FALSE(link.IsPortOpen());
     EXPECT_FALSE(link.OpenPort({"", 0, 1}).Opened);
     link.SendFrame(AcknowledgeFrame(), 1);  // nothing to write to; the time-out decides

@@ -1,4 +1,4 @@
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 
 #include <charconv>
 #include <limits>
