@@ -3,7 +3,7 @@
 #include <map>
 
 #include "channels/ChannelOps.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "exchange/FeatureText.h"
 #include "exchange/FieldText.h"
 #include "exchange/NamedMembers.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "channels/ChannelView.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "exchange/TextMatch.h"
 #include "features/EmergencyChannels.h"
 #include "features/OptFeatureLists.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "document/DataFileRecord.h"
 
 namespace mv {
