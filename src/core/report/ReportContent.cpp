@@ -1,8 +1,7 @@
 #include "report/ReportContent.h"
 
-#include "app/UserPrompt.h"
 #include "channels/ChannelOps.h"
-#include "channels/ChannelView.h"
+#include "exchange/FieldText.h"
 #include "channels/NumberText.h"
 #include "document/FixedText.h"
 #include "features/MessageLine.h"
@@ -14,14 +13,13 @@ namespace mv {
 
 namespace {
 
-// Printing tells the user nothing: a damaged value prints as the grid shows it.
-class SilentPrompt : public UserPrompt {
-public:
-    PromptAnswer Ask(const std::string&, PromptButtons buttons, PromptIcon) override
-    {
-        return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
-    }
-};
+// The grid column that shows a field (column 0 the channel number).
+int GridColumnOf(ChannelColumn column)
+{
+    for (const auto& def : ChannelColumns())
+        if (def.Id == column) return def.FieldCode;
+    return 0;
+}
 
 std::string GroupLetter(int g) { return std::string(texts::ChGroupLetters[static_cast<std::size_t>(g)]); }
 
@@ -37,16 +35,13 @@ ReportTable GroupTable(const Document& doc, int g, int lang)
 {
     ReportTable table;
     table.Heading = texts::ReportGroup.In(lang) + " " + GroupLetter(g);
-    for (int column : ReportColumnOrder())
-        table.Columns.push_back(texts::ChColumnTitles[static_cast<std::size_t>(column)].In(lang));
-    SilentPrompt silent;
-    Document& unchanged = const_cast<Document&>(doc);  // the context's type only; nothing is written
-    const ChannelContext ctx{unchanged, silent, lang, nullptr};
+    for (ChannelColumn column : ReportColumns())
+        table.Columns.push_back(texts::ChColumnTitles[static_cast<std::size_t>(GridColumnOf(column))].In(lang));
     const int count = ChannelRecordsInUse(doc.Record, g);
     for (int p = 1; p <= count; ++p) {
-        const auto cells = ChannelRowTexts(ctx, doc.Record.Record(g, p));
         std::vector<std::string> row;
-        for (int column : ReportColumnOrder()) row.push_back(cells[static_cast<std::size_t>(column)]);
+        for (ChannelColumn column : ReportColumns())
+            row.push_back(FormatChannelField(doc, doc.Record.Record(g, p), column, lang));
         table.Rows.push_back(std::move(row));
     }
     if (table.Rows.empty()) table.EmptyText = texts::ReportNoChannels.In(lang);
@@ -75,12 +70,13 @@ ReportSection MessageSection(const Document& doc, int lang, const CodePage& code
 
 }  // namespace
 
-const std::vector<int>& ReportColumnOrder()
+const std::vector<ChannelColumn>& ReportColumns()
 {
-    static const std::vector<int> order{0,           field::RxFreq, field::TxFreq, field::DecTone,
-                                        field::EncTone, field::Scan, field::Busy,   field::Echo,
-                                        field::HiCut, field::Plus10kHz, field::NbAnl, field::RogerBeep};
-    return order;
+    using C = ChannelColumn;
+    static const std::vector<ChannelColumn> columns{C::Channel, C::RxFreq, C::TxFreq,    C::Decode,
+                                                    C::Encode,  C::Scan,   C::Busy,      C::Echo,
+                                                    C::HiCut,   C::Plus10kHz, C::NbAnl, C::RogerBeep};
+    return columns;
 }
 
 ReportContent BuildReportContent(const Document& doc, const ReportSelection& selection, int lang,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/Document.h"
+#include "exchange/FieldText.h"
 #include "radio/CodePage.h"
 #include "report/BandPlot.h"
 
@@ -68,8 +69,8 @@ std::string ReportFileName(const std::string& path);
 // "Page 2 of 5" in the language.
 std::string PageNumberText(int page, int count, int languageIndex);
 
-// The report's table columns as grid column numbers (ChannelView's 0..11), in print order:
-// channel, RX, TX, decode, encode, scan, then the switches as the grid shows them.
-const std::vector<int>& ReportColumnOrder();
+// The report's table columns in print order: channel, RX, TX, decode,
+// encode, scan, then the switches the grid shows.
+const std::vector<ChannelColumn>& ReportColumns();
 
 }  // namespace mv
