@@ -17,6 +17,7 @@
 #include "app/ButtonCaptions.h"
 #include "app/QtText.h"
 #include "app/Twips.h"
+#include "channels/BandPanel.h"
 #include "channels/ChannelOps.h"
 #include "channels/ChannelView.h"
 #include "channels/ToneList.h"
@@ -140,6 +141,7 @@ void frmCommChInfo::BuildControls()
 
     commandClose_ = new QPushButton(this);
     commandClose_->setObjectName(QStringLiteral("CommandClose"));
+    bandPanel_ = new BandPanel(ctx_, this);
 
     timerFocus_.setObjectName(QStringLiteral("TimerFocus"));
     timerFocus_.setSingleShot(true);
@@ -264,6 +266,7 @@ void frmCommChInfo::ChangShowByLanguage()
     for (int g = 0; g < GroupCount; ++g)
         emergencyLabels_[static_cast<std::size_t>(g)]->setText(Q(EmergencyLabel(g, lang)));
     SetCloseHelpCaptions(this, lang);
+    bandPanel_->ShowCaptions();
     PlaceControls();
 }
 
@@ -287,6 +290,7 @@ void frmCommChInfo::PlaceControls()
     const int closeTop = std::max(height() - Px(BottomMargin + CloseHeight), Px(GridTop) + 4 * listHeight);
     commandClose_->setGeometry(Px(GridLeft + GridWidth - CloseWidth), closeTop, Px(CloseWidth), Px(CloseHeight));
     grid_->setGeometry(Px(GridLeft), Px(GridTop), Px(GridWidth), closeTop - Px(BottomMargin) - Px(GridTop));
+    bandPanel_->PlaceUnder(grid_, commandClose_);
     PlaceOpenEditor();
 }
 

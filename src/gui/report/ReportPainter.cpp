@@ -255,7 +255,6 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& c)
         if (!flow.AtTop()) flow.NewPage();
         PutTable(flow, t);
     }
-    if (!c.Tables.empty() && !c.Sections.empty()) flow.NewPage();
     for (const auto& s : c.Sections) PutSection(flow, s);
 
     QPainter p;
