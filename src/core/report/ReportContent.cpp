@@ -54,7 +54,7 @@ ReportSection LocalInfoSection(const Document& doc, int lang, const CodePage& co
     ReportSection s{texts::ReportLocalInfo.In(lang), {}};
     s.Fields.push_back({texts::ReportRadioModel.In(lang), TrimRight(Shown(codes, m.RadioModel.Str()))});
     s.Fields.push_back({texts::ReportBand.In(lang), doc.BandText});
-    s.Fields.push_back({texts::ReportProgDate.In(lang), TrimRight(Shown(codes, m.ProgDate.Str()))});
+    s.Fields.push_back({texts::ReportProgDate.In(lang), ReportDateText(TrimRight(Shown(codes, m.ProgDate.Str())))});
     s.Fields.push_back({texts::ReportFirmware.In(lang), TrimRight(Shown(codes, m.FirmVersion.Str()))});
     return s;
 }

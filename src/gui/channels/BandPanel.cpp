@@ -17,7 +17,7 @@ namespace {
 
 constexpr int PanelHeight = 130;
 constexpr int Gap = 4;
-constexpr double FontPixels = 11;
+constexpr double FontPixels = 10;
 
 }  // namespace
 

@@ -82,9 +82,12 @@ std::vector<BandPictureHit> PaintBandPicture(QPainter& p, const QRectF& area, co
     for (int g : plot.Groups) nameWidth = std::max(nameWidth, fm.horizontalAdvance(GroupName(g, o.LanguageIndex)));
     const auto ticks = BandAxisTicks(plot.Lower, plot.Upper, std::max(2, static_cast<int>(area.width() / (o.FontSize * 7))));
     const double tickHalf = ticks.empty() ? 0 : fm.horizontalAdvance(U8(ticks.back().Text)) / 2;
-    const double x0 = area.left() + nameWidth + o.FontSize;
+    // The left column holds the group names and, on the axis line, the unit
+    // beside the first tick's label.
+    const double firstHalf = ticks.empty() ? 0 : fm.horizontalAdvance(U8(ticks.front().Text)) / 2;
+    const double x0 = area.left() + std::max(nameWidth, fm.horizontalAdvance(QStringLiteral("MHz")) + firstHalf) + o.FontSize;
     const double x1 = area.right() - tickHalf - 2;
-    const double axisHeight = line * 2.6;
+    const double axisHeight = line * 1.5;
     const double top = legend.bottom() + line * 0.4;
     const double bottom = area.bottom() - axisHeight;
     const double span = plot.Upper - plot.Lower;
@@ -94,8 +97,10 @@ std::vector<BandPictureHit> PaintBandPicture(QPainter& p, const QRectF& area, co
     };
 
     const int groups = std::max<int>(1, static_cast<int>(plot.Groups.size()));
-    const double trackHeight = std::max(line, (bottom - top) / groups);
-    const double markHeight = std::min(trackHeight * 0.8, line * 1.6);
+    const double trackHeight = std::max(1.0, (bottom - top) / groups);
+    // On paper the marks grow with the room a track has; the labels keep the rest.
+    const double markHeight = o.Labels ? std::clamp(trackHeight * 0.4, std::min(line * 1.6, trackHeight * 0.8), line * 4)
+                                       : std::min(trackHeight * 0.8, line * 1.6);
     const int maxRows = o.Labels ? std::max(1, static_cast<int>((trackHeight - markHeight - 2) / lm.height())) : 0;
 
     for (std::size_t t = 0; t < plot.Groups.size(); ++t) {
@@ -113,7 +118,7 @@ std::vector<BandPictureHit> PaintBandPicture(QPainter& p, const QRectF& area, co
         std::vector<std::size_t> marks;
         for (std::size_t i = 0; i < plot.Marks.size(); ++i)
             if (plot.Marks[i].Group == g) marks.push_back(i);
-        const double tx = markHeight * 0.35;
+        const double tx = std::min(markHeight * 0.35, line * 0.6);
         for (std::size_t i : marks) {
             const BandMark& m = plot.Marks[i];
             const double x = xOf(m.Rx);
@@ -158,8 +163,8 @@ std::vector<BandPictureHit> PaintBandPicture(QPainter& p, const QRectF& area, co
         const double w = fm.horizontalAdvance(text);
         p.drawText(QPointF(x - w / 2, bottom + line * 0.4 + fm.ascent()), text);
     }
-    const QString unit = QStringLiteral("MHz");
-    p.drawText(QPointF(x1 - fm.horizontalAdvance(unit), bottom + line * 1.4 + fm.ascent()), unit);
+    // The unit under the group names, on the line of the tick labels.
+    p.drawText(QPointF(area.left(), bottom + line * 0.4 + fm.ascent()), QStringLiteral("MHz"));
     p.restore();
     return hits;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -27,6 +28,17 @@ protected:
         doc.DocumentPath = Path("club.dat").toStdString();
         test::FakePrompt prompt;
         ASSERT_TRUE(SaveDataFile(doc, prompt, 1));
+    }
+    // scripts/report-pages.sh keeps the documents and reports to look at.
+    void TearDown() override
+    {
+        const QString keep = qEnvironmentVariable("MV_REPORT_OUT");
+        if (keep.isEmpty() || !dir.isValid()) return;
+        QDir().mkpath(keep);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+            QFile::remove(keep + QLatin1Char('/') + name);
+            QFile::copy(dir.filePath(name), keep + QLatin1Char('/') + name);
+        }
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 

@@ -82,7 +82,6 @@ TEST_F(PrintListButtonsTest, SavePdfWritesTheChosenReport)
     Click("CommandPdf");
     EXPECT_EQ(dialogs.LastPreset, QStringLiteral("club.pdf"));
     EXPECT_EQ(dialogs.LastFilter, QStringLiteral("PDF files (*.pdf)"));
-    if (qEnvironmentVariableIsSet("MV_KEEP_PDF")) QFile::copy(pdf, qEnvironmentVariable("MV_KEEP_PDF"));
     const QStringList pages = mv::test::PdfPages(pdf);
     ASSERT_EQ(pages.size(), 6);
     const QString all = pages.join(QLatin1Char('\n'));
