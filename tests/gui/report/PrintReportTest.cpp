@@ -121,6 +121,22 @@ TEST_F(PrintListButtonsTest, OkPrintsThroughThePrintDialog)
     EXPECT_TRUE(all.contains(QStringLiteral("29.645000")));
 }
 
+TEST_F(PrintListButtonsTest, SetupOpensThePageSetupAndCancelCloses)
+{
+    bool pageSetup = false;
+    WhenModal([&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        pageSetup = w->inherits("QPageSetupDialog");
+        static_cast<QDialog*>(w)->reject();
+    });
+    Click("CommandSet");
+    EXPECT_TRUE(pageSetup);
+    EXPECT_TRUE(dialog->isVisible());
+    Click("Command2");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
 TEST_F(PrintListButtonsTest, ARangeBoxWithoutAGroupIsToldAndNothingHappens)
 {
     Check(1)->setChecked(true);
