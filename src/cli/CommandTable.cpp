@@ -17,6 +17,9 @@ namespace mv::cli {
 
 std::unique_ptr<Command> MakeNewCommand(const Environment& env);
 std::unique_ptr<Command> MakeShowCommand(const Environment& env);
+#ifdef MV_HAVE_REPORT
+std::unique_ptr<Command> MakePrintCommand(const Environment& env);
+#endif
 
 const std::vector<CommandEntry>& CommandTable()
 {
@@ -54,6 +57,17 @@ const std::vector<CommandEntry>& CommandTable()
         {"ports", "ports", "list the serial ports", nullptr, &MakePortsCommand},
         {"doctor", "doctor [--port PORT] [--trace FILE]", "check a serial port and the radio on it", nullptr,
          &MakeDoctorCommand},
+#ifdef MV_HAVE_REPORT
+        {"print", "print FILE.dat --pdf OUT.pdf [--groups A,B,...] [--lang en|zh]",
+         "write the printed report of a data file as PDF",
+         "Draws the report the desktop program prints, without a display: the title block,\n"
+         "the picture of the channels on the band, one table per group, the optional features,\n"
+         "the local information and the two message lines.\n"
+         "  --pdf FILE       the PDF to write (replaced if it exists)\n"
+         "  --groups A,B,..  the groups to print (default: all six)\n"
+         "  --lang en|zh     the report's language (default: the settings file's language)\n",
+         &MakePrintCommand},
+#endif
     };
     return table;
 }

@@ -92,16 +92,27 @@ inline constexpr std::string_view About2OkCaption = "&OK";
 inline constexpr std::string_view AboutSysInfoCaption = "系统信息(&S)...";
 inline constexpr std::string_view MsgSysInfoUnavailable = "此时系统信息不可用";
 
-// Print list: fixed captions, whatever the current language.
-inline constexpr std::string_view PrintListCaption = "打印列表";
-inline constexpr std::array<std::string_view, 5> PrintListChecks{
-    "信道信息-组1", "信道信息-组2", "可选功能", "本机信息", "嵌入信息"};
-inline constexpr std::string_view PrintListRange = "开始--终止";
-inline constexpr std::string_view PrintListSelectAll = "选择所有";
-inline constexpr std::string_view PrintListClearAll = "清除所有";
-inline constexpr std::string_view PrintListSetup = "设置(&S)";
-inline constexpr std::string_view PrintListOk = "确定(&O)";
-inline constexpr std::string_view PrintListCancel = "取消(&C)";
+// Print list dialog, in the current language.
+inline constexpr TextTable PrintListCaption{"Print List", "打印列表"};
+inline constexpr std::array<TextTable, 5> PrintListChecks{{
+    {"Channel Information-Group 1", "信道信息-组1"},
+    {"Channel Information-Group 2", "信道信息-组2"},
+    {"Optional Features", "可选功能"},
+    {"Local Information", "本机信息"},
+    {"Embedded Message", "嵌入信息"},
+}};
+inline constexpr TextTable PrintListRange{"Start--End", "开始--终止"};
+inline constexpr TextTable PrintListSelectAll{"Select All", "选择所有"};
+inline constexpr TextTable PrintListClearAll{"Clear All", "清除所有"};
+inline constexpr TextTable PrintListSetup{"&Setup", "设置(&S)"};
+inline constexpr TextTable PrintListOk{"&OK", "确定(&O)"};
+inline constexpr TextTable PrintListCancel{"&Cancel", "取消(&C)"};
+inline constexpr TextTable PrintListPreview{"Pre&view", "预览(&V)"};
+inline constexpr TextTable PrintListPdf{"Save &PDF...", "保存PDF(&P)..."};
+// A range box holds a group letter (A..F) or number (1..6); told when it holds neither.
+inline constexpr TextTable MsgPrintListBadGroup{"Please enter a group from A to F.", "请输入A到F的组。"};
+inline constexpr TextTable PrintPdfFilter{"PDF files (*.pdf)", "PDF 文件 (*.pdf)"};
+inline constexpr TextTable MsgPrintPdfFailed{"The PDF file could not be written:", "无法写入PDF文件:"};
 
 // File > Recent Files: the submenu, and the message for a file that has gone
 // ("%1" is its path).

@@ -9,6 +9,7 @@
 #include "app/AppContext.h"
 #include "app/DocumentEdits.h"
 #include "app/QtText.h"
+#include "channels/BandPanel.h"
 #include "channels/ChannelOps.h"
 #include "channels/ChannelView.h"
 #include "channels/frmCommChInfo.h"
@@ -28,6 +29,7 @@ void frmCommChInfo::SetGridData()
     const int count = ChannelRecordsInUse(rec, group);
     for (int p = 1; p <= count; ++p) ShowChIfoData(rec.Record(group, p));
     grid_->setUpdatesEnabled(true);
+    bandPanel_->update();
 
     for (int g = 0; g < GroupCount; ++g) {
         const bool shown = g == group;
@@ -66,6 +68,7 @@ void frmCommChInfo::reShowGrid(int row)
             ClearRow(row);
             text1_->clear();
         }
+        bandPanel_->update();
     });
 }
 

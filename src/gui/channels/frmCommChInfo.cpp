@@ -17,6 +17,7 @@
 #include "app/ButtonCaptions.h"
 #include "app/QtText.h"
 #include "app/Twips.h"
+#include "channels/BandPanel.h"
 #include "channels/ChannelOps.h"
 #include "channels/ChannelView.h"
 #include "channels/CurrentCellDelegate.h"
@@ -146,6 +147,7 @@ void frmCommChInfo::BuildControls()
 
     commandClose_ = new QPushButton(this);
     commandClose_->setObjectName(QStringLiteral("CommandClose"));
+    bandPanel_ = new BandPanel(ctx_, this);
 
     timerFocus_.setObjectName(QStringLiteral("TimerFocus"));
     timerFocus_.setSingleShot(true);
@@ -270,6 +272,7 @@ void frmCommChInfo::ChangShowByLanguage()
     for (int g = 0; g < GroupCount; ++g)
         emergencyLabels_[static_cast<std::size_t>(g)]->setText(Q(EmergencyLabel(g, lang)));
     SetCloseHelpCaptions(this, lang);
+    bandPanel_->ShowCaptions();
     PlaceControls();
 }
 
@@ -301,6 +304,7 @@ void frmCommChInfo::PlaceControls()
         columnScale_ = scale;
         ApplyColumnWidths();
     }
+    bandPanel_->PlaceUnder(grid_, commandClose_);
     PlaceOpenEditor();
 }
 

@@ -36,6 +36,7 @@ namespace mv::gui {
 struct AppContext;
 class frmMain;
 class RightClickGuard;
+class BandPanel;
 
 class frmCommChInfo : public QWidget,
                       public EditorWindow,
@@ -86,6 +87,7 @@ public:
     QComboBox* BandList() const { return combo2_; }
     QComboBox* GroupList() const { return combo6_; }
     QTimer& TimerFocus() { return timerFocus_; }
+    BandPanel* BandPicture() const { return bandPanel_; }
 
     // The cell being (or last) edited, and the current cell; 0 = none.
     int EditRow() const { return editRow_; }
@@ -174,6 +176,7 @@ private:
     QLineEdit* text1_ = nullptr;
     std::array<QComboBox*, ListEditorCount> listEditors_{};
     QPushButton* commandClose_ = nullptr;
+    BandPanel* bandPanel_ = nullptr;
     RightClickGuard* rightClickGuard_ = nullptr;
     QTimer timerFocus_;
 

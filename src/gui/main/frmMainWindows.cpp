@@ -89,7 +89,7 @@ void frmMain::LanguageSetup()
 
 void frmMain::PrintList()
 {
-    FrmPrintList dialog(this);
+    FrmPrintList dialog(ctx_, this);
     dialog.exec();
 }
 

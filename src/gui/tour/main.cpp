@@ -296,7 +296,7 @@ int main(int argc, char** argv)
         ShowOver(about, main, "about_en");
     }
     {
-        FrmPrintList list(&main);
+        FrmPrintList list(ctx, &main);
         ShowOver(list, main, "printlist");
     }
     {

@@ -137,41 +137,60 @@ TEST(SystemInfoTool, FindsACandidateOnTheSearchPath)
 
 using PrintListTest = MainWindowFixture;
 
-TEST_F(PrintListTest, FixedChineseCaptionsAndNothingHappens)
+TEST_F(PrintListTest, CaptionsInTheCurrentLanguageAndNothingChanges)
 {
-    const QByteArray settingsBefore = ReadSettingsFile();
-    const auto recordBefore = SerializeRecord(ctx.Doc.Record);
-    QStringList checks;
-    QString caption, range;
-    WhenModal([&](QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        caption = w->windowTitle();
-        for (int i = 0; i < 5; ++i) {
-            auto* check = w->findChild<QCheckBox*>(QStringLiteral("Check1(%1)").arg(i));
-            checks << check->text();
-            check->setChecked(true);
-        }
-        range = w->findChild<QLabel*>(QStringLiteral("Label2"))->text();
-        w->findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("1"));
-        w->findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("60"));
-        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("CommandSelAll"))->text(), QStringLiteral("选择所有"));
-        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("CommandClrAll"))->text(), QStringLiteral("清除所有"));
-        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("CommandSet"))->text(), QStringLiteral("设置(&S)"));
-        for (const char* name : {"CommandSelAll", "CommandClrAll", "CommandSet", "Command1", "Command2"}) {
-            auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
-            EXPECT_EQ(b->text().isEmpty(), false) << name;
-            b->click();
-        }
-        EXPECT_TRUE(w->isVisible());  // the buttons react to nothing
-        w->close();
-    });
-    main->ToolButton(QStringLiteral("打印"))->trigger();
-    EXPECT_EQ(caption, QStringLiteral("打印列表"));
-    EXPECT_EQ(checks, (QStringList{"信道信息-组1", "信道信息-组2", "可选功能", "本机信息", "嵌入信息"}));
-    EXPECT_EQ(range, QStringLiteral("开始--终止"));
-    EXPECT_EQ(ReadSettingsFile(), settingsBefore);
-    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), recordBefore);
-    EXPECT_TRUE(prompt.Messages.empty());
+    struct Case {
+        int Language;
+        QString Caption;
+        QStringList Checks;
+        QString Range;
+        QStringList Buttons;  // CommandSelAll, CommandClrAll, CommandSet, CommandPreview, CommandPdf, Command1, Command2
+    };
+    const Case cases[] = {
+        {1, "Print List",
+         {"Channel Information-Group 1", "Channel Information-Group 2", "Optional Features", "Local Information",
+          "Embedded Message"},
+         "Start--End",
+         {"Select All", "Clear All", "&Setup", "Pre&view", "Save &PDF...", "&OK", "&Cancel"}},
+        {2, "打印列表",
+         {"信道信息-组1", "信道信息-组2", "可选功能", "本机信息", "嵌入信息"},
+         "开始--终止",
+         {"选择所有", "清除所有", "设置(&S)", "预览(&V)", "保存PDF(&P)...", "确定(&O)", "取消(&C)"}},
+    };
+    const QStringList buttonNames{"CommandSelAll", "CommandClrAll", "CommandSet", "CommandPreview",
+                                  "CommandPdf",    "Command1",      "Command2"};
+    for (const auto& c : cases) {
+        ctx.Settings.LanguageIndex = c.Language;
+        const QByteArray settingsBefore = ReadSettingsFile();
+        const auto recordBefore = SerializeRecord(ctx.Doc.Record);
+        QStringList checks, buttons;
+        QString caption, range;
+        bool allTicked = false, noneTicked = false;
+        WhenModal([&](QWidget* w) {
+            ASSERT_NE(w, nullptr);
+            caption = w->windowTitle();
+            auto check = [w](int i) { return w->findChild<QCheckBox*>(QStringLiteral("Check1(%1)").arg(i)); };
+            for (int i = 0; i < 5; ++i) checks << check(i)->text();
+            range = w->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+            for (const QString& name : buttonNames) buttons << w->findChild<QPushButton*>(name)->text();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("CommandSelAll")), Qt::LeftButton);
+            allTicked = check(0)->isChecked() && check(4)->isChecked();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("CommandClrAll")), Qt::LeftButton);
+            noneTicked = !check(0)->isChecked() && !check(4)->isChecked();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+        });
+        main->ToolButton(QStringLiteral("打印"))->trigger();
+        EXPECT_EQ(caption, c.Caption);
+        EXPECT_EQ(checks, c.Checks);
+        EXPECT_EQ(range, c.Range);
+        EXPECT_EQ(buttons, c.Buttons);
+        EXPECT_TRUE(allTicked);
+        EXPECT_TRUE(noneTicked);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // Cancel closed it
+        EXPECT_EQ(ReadSettingsFile(), settingsBefore);
+        EXPECT_EQ(SerializeRecord(ctx.Doc.Record), recordBefore);
+        EXPECT_TRUE(prompt.Messages.empty());
+    }
 }
 
 TEST(FrmProgressTest, CaptionByJobAndTheLabelLeftOfThePercentage)

@@ -1,0 +1,74 @@
+#include "exchange/ChannelImport.h"
+
+#include <array>
+#include <map>
+
+#include "channels/ChannelOps.h"
+#include "channels/NumberText.h"
+#include "features/EmergencyChannels.h"
+
+namespace mv {
+
+std::string FormatProblem(const ImportProblem& p)
+{
+    std::string s = "line " + FormatInteger(p.Line);
+    if (p.Column > 0) s += ", column " + FormatInteger(p.Column);
+    if (!p.ColumnName.empty()) s += " (" + p.ColumnName + ")";
+    return s + ": " + p.Message;
+}
+
+int DefaultImportGroup(const Document& doc)
+{
+    const int g = doc.Record.SelectedGroup;
+    return (g >= 0 && g < GroupCount) ? g : 0;
+}
+
+void ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& options)
+{
+    DataFileRecord& rec = doc.Record;
+    std::array<std::vector<ChannelRecord>, GroupCount> incoming;
+    std::array<std::map<int, int>, GroupCount> lineOfChannel;  // channel -> line that gave it
+    std::array<int, GroupCount> next{};
+    for (int g = 0; g < GroupCount; ++g) {
+        int highest = 0;
+        for (int p = 1; p <= ChannelRecordsInUse(rec, g); ++p) highest = std::max<int>(highest, rec.Record(g, p).ChNo);
+        next[static_cast<std::size_t>(g)] = highest + 1;
+    }
+
+    for (const ImportedChannel& c : in.Channels) {
+        const int g = options.Group ? *options.Group : (c.Group >= 0 ? c.Group : DefaultImportGroup(doc));
+        const auto gi = static_cast<std::size_t>(g);
+        ChannelRecord r = c.Record;
+        if (options.Append) {
+            if (next[gi] > ChannelsPerGroup) {
+                in.Skipped.push_back({c.Line, 0, "", "no room after channel " + FormatInteger(ChannelsPerGroup) +
+                                                         " of group " + std::string(1, static_cast<char>('A' + g))});
+                continue;
+            }
+            r.ChNo = static_cast<std::int16_t>(next[gi]++);
+        }
+        const auto [it, fresh] = lineOfChannel[gi].emplace(r.ChNo, c.Line);
+        if (!fresh) {
+            in.Skipped.push_back({c.Line, 0, "", "channel " + FormatInteger(r.ChNo) + " of group " +
+                                                     std::string(1, static_cast<char>('A' + g)) +
+                                                     " is already given on line " + FormatInteger(it->second)});
+            continue;
+        }
+        incoming[gi].push_back(r);
+    }
+
+    for (int g = 0; g < GroupCount; ++g) {
+        const auto& rows = incoming[static_cast<std::size_t>(g)];
+        if (rows.empty()) continue;
+        int p = options.Append ? ChannelRecordsInUse(rec, g) : 0;
+        for (const ChannelRecord& r : rows) {
+            if (p >= ChannelsPerGroup) break;  // only a damaged group (repeated numbers) fills up first
+            rec.Record(g, ++p) = r;
+        }
+        // Records past the count keep what they held: the file keeps stale records, and so does an import.
+        rec.ChannelCount[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(p);
+    }
+    CheckEmergencyChannels(rec);
+}
+
+}  // namespace mv

@@ -1,0 +1,67 @@
+#pragma once
+// Channels read from an exchange file, and putting them into a document.
+//
+// Reading sorts what is wrong into two lists: Errors (the file is malformed:
+// a wrong header, a value that is not a number or not a known text, a
+// duplicate channel, a truncated row, bytes that are not UTF-8) stop the
+// import as a whole; Skipped rows are well-formed but cannot be held by this
+// radio (past channel 60, outside the band, a tone not in its lists, inverted
+// DCS) and are left out while the other rows are imported.
+//
+// Usage:
+//   ChannelImport in = ReadChannelFile(doc, text, ExchangeFormat::Guess);
+//   if (!in.Errors.empty()) { show(in.Errors); return; }   // nothing changes
+//   Document result = doc;
+//   ApplyChannelImport(result, in, {group, append});       // adds to in.Skipped
+//   show(in.Skipped); show(in.Notes);
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/Document.h"
+
+namespace mv {
+
+struct ImportProblem {
+    int Line = 0;
+    int Column = 0;          // 1-based cell (CSV) or character (JSON) column; 0 when the whole row
+    std::string ColumnName;  // the column's title when known
+    std::string Message;
+};
+
+// "line 5, column 3 (RX Frequency): Frequency is out of range. "27.9""
+std::string FormatProblem(const ImportProblem& p);
+
+struct ImportedChannel {
+    int Line = 0;
+    int Group = -1;  // 0..5, or -1 when the layout has no group (it goes to the chosen group)
+    ChannelRecord Record;
+};
+
+struct ChannelImport {
+    std::vector<ImportedChannel> Channels;
+    std::vector<ImportProblem> Errors;
+    std::vector<ImportProblem> Skipped;
+    std::vector<std::string> Notes;
+};
+
+struct ApplyOptions {
+    std::optional<int> Group;  // every row goes to this group (0..5)
+    bool Append = false;       // number the rows on after the group's highest channel
+};
+
+// The group a channel without a group of its own goes to when no group is
+// chosen: the document's selected group (A when that is out of range).
+int DefaultImportGroup(const Document& doc);
+
+// Puts the channels into the document. Replace (the default): each group
+// that receives rows holds exactly those rows, in file order, afterwards; a
+// group none of whose rows could be held stays as it was. Append: the rows
+// follow the group's channels, numbered on from its highest channel number.
+// Rows that collide with another row of the same group or run past channel
+// 60 are added to in.Skipped. The emergency channels are repaired after.
+void ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& options);
+
+}  // namespace mv

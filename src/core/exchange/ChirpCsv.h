@@ -1,0 +1,31 @@
+#pragma once
+// The CSV layout of the widely used open-source radio programmer ("CHIRP
+// CSV"): Location, Name, Frequency, Duplex, Offset, Tone, rToneFreq,
+// cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep,
+// Skip, Power, Comment. Frequencies are in MHz; Duplex "" / "+" / "-" /
+// "split" / "off" with Offset gives the transmit frequency; the Tone column
+// alone says which tone columns count. That program rejects a row with an
+// empty tone, code, cross-mode or power column, so export fills every column
+// (unused tones "88.5", codes "023", polarity "NN", cross mode "Tone->Tone",
+// Mode "FM", TStep "5.00", Power "50W").
+//
+// One group of channels per file: Location is the channel number. A file
+// whose lowest Location is 0 is numbered from 1 (Location + 1), with a note.
+// The layout has no group and none of the channel switches but Scan (Skip
+// "S" is scan off): imported channels take a new channel's switches.
+
+#include <string>
+#include <string_view>
+
+#include "exchange/ChannelImport.h"
+
+namespace mv {
+
+std::string WriteChirpCsv(const Document& doc, int group);
+
+ChannelImport ReadChirpCsv(const Document& doc, std::string_view text);
+
+// True when the first row of text names the Location and Frequency columns.
+bool LooksLikeChirpCsv(std::string_view text);
+
+}  // namespace mv

@@ -1,0 +1,157 @@
+#include "exchange/OwnCsv.h"
+
+#include <map>
+
+#include "channels/ChannelOps.h"
+#include "channels/NumberText.h"
+#include "exchange/Csv.h"
+#include "exchange/FieldText.h"
+#include "exchange/TextMatch.h"
+#include "text/ChannelTexts.h"
+
+namespace mv {
+
+namespace {
+
+constexpr const char* GroupTitle = "Group";
+
+// The defaults of a channel the grid creates (AddChannelRec), for columns a file leaves out.
+ChannelRecord NewChannelRecord()
+{
+    ChannelRecord r;
+    r.Used = 1;
+    r.Scan = 1;
+    r.Echo = 1;
+    return r;
+}
+
+std::optional<int> GroupFromText(std::string_view text)
+{
+    const std::string_view t = TrimText(text);
+    for (std::size_t g = 0; g < texts::ChGroupLetters.size(); ++g)
+        if (SameTextIgnoringCase(t, texts::ChGroupLetters[g])) return static_cast<int>(g);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string WriteOwnCsv(const Document& doc, std::optional<int> group)
+{
+    std::vector<std::string> header{GroupTitle};
+    for (const auto& c : ChannelColumns()) header.emplace_back(c.Name);
+    std::string out = WriteCsvRow(header);
+    for (int g = 0; g < GroupCount; ++g) {
+        if (group && *group != g) continue;
+        for (int p = 1; p <= ChannelRecordsInUse(doc.Record, g); ++p) {
+            const ChannelRecord& r = doc.Record.Record(g, p);
+            std::vector<std::string> cells{std::string(texts::ChGroupLetters[static_cast<std::size_t>(g)])};
+            for (const auto& c : ChannelColumns()) cells.push_back(FormatChannelField(doc, r, c.Id));
+            out += WriteCsvRow(cells);
+        }
+    }
+    return out;
+}
+
+bool LooksLikeOwnCsv(std::string_view text)
+{
+    const CsvTable t = ReadCsv(text.substr(0, text.find('\n')));
+    if (t.Rows.empty()) return false;
+    for (const auto& c : t.Rows.front().Cells)
+        if (SameTextIgnoringCase(TrimText(c.Text), GroupTitle)) return true;
+    return false;
+}
+
+ChannelImport ReadOwnCsv(const Document& doc, std::string_view text)
+{
+    ChannelImport in;
+    const CsvTable table = ReadCsv(text);
+    for (const auto& p : table.Problems) in.Errors.push_back({p.Line, p.Column, "", p.Message});
+    if (!in.Errors.empty()) return in;
+    if (table.Rows.empty()) {
+        in.Errors.push_back({1, 0, "", "the file is empty; it needs a header row"});
+        return in;
+    }
+
+    // Header: cell index -> column (-1 for Group).
+    const CsvRow& head = table.Rows.front();
+    std::vector<int> columnOf(head.Cells.size(), -2);
+    std::map<int, int> seen;  // column id -> cell number
+    for (const CsvCell& cell : head.Cells) {
+        const std::string_view title = TrimText(cell.Text);
+        int id = -2;
+        if (SameTextIgnoringCase(title, GroupTitle)) id = -1;
+        else if (const auto c = FindChannelColumn(title)) id = static_cast<int>(*c);
+        if (id == -2) {
+            in.Errors.push_back({head.Line, cell.Column, std::string(title), "unknown column"});
+            continue;
+        }
+        if (!seen.emplace(id, cell.Column).second) {
+            in.Errors.push_back({head.Line, cell.Column, std::string(title), "the column is given twice"});
+            continue;
+        }
+        columnOf[static_cast<std::size_t>(cell.Column - 1)] = id;
+    }
+    for (const int required : {-1, static_cast<int>(ChannelColumn::Channel), static_cast<int>(ChannelColumn::RxFreq)})
+        if (!seen.count(required))
+            in.Errors.push_back({head.Line, 0, required == -1 ? GroupTitle : ChannelColumnName(static_cast<ChannelColumn>(required)),
+                                 "the header has no such column"});
+    if (!in.Errors.empty()) return in;
+
+    std::map<std::pair<int, int>, int> lineOf;  // (group, channel) -> line
+    for (std::size_t k = 1; k < table.Rows.size(); ++k) {
+        const CsvRow& row = table.Rows[k];
+        if (row.Cells.size() != head.Cells.size()) {
+            in.Errors.push_back({row.Line, 0, "", "the row has " + FormatInteger(row.Cells.size()) +
+                                                      " cells; the header has " + FormatInteger(head.Cells.size())});
+            continue;
+        }
+        ImportedChannel c{row.Line, -1, NewChannelRecord()};
+        std::optional<ImportProblem> skip;
+        bool malformed = false;
+        // RX before TX: an empty TX takes RX.
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < row.Cells.size(); ++i)
+            if (columnOf[i] != static_cast<int>(ChannelColumn::TxFreq)) order.push_back(i);
+        for (std::size_t i = 0; i < row.Cells.size(); ++i)
+            if (columnOf[i] == static_cast<int>(ChannelColumn::TxFreq)) order.push_back(i);
+        for (const std::size_t i : order) {
+            const CsvCell& cell = row.Cells[i];
+            const int id = columnOf[i];
+            if (id == -1) {
+                const auto g = GroupFromText(cell.Text);
+                if (!g) {
+                    in.Errors.push_back({row.Line, cell.Column, GroupTitle, "\"" + cell.Text + "\" is not a group A..F"});
+                    malformed = true;
+                }
+                c.Group = g.value_or(-1);
+                continue;
+            }
+            const auto col = static_cast<ChannelColumn>(id);
+            const FieldParse p = ParseChannelField(doc, c.Record, col, cell.Text);
+            if (p.Status == ParseStatus::Malformed) {
+                in.Errors.push_back({row.Line, cell.Column, ChannelColumnName(col), p.Message});
+                malformed = true;
+            } else if (p.Status == ParseStatus::NotHeld && !skip) {
+                skip = ImportProblem{row.Line, cell.Column, ChannelColumnName(col), p.Message};
+            }
+        }
+        if (!seen.count(static_cast<int>(ChannelColumn::TxFreq))) c.Record.TxFreq = c.Record.RxFreq;
+        if (malformed) continue;
+        if (skip) {
+            in.Skipped.push_back(*skip);
+            continue;
+        }
+        const auto [it, fresh] = lineOf.emplace(std::make_pair(c.Group, static_cast<int>(c.Record.ChNo)), row.Line);
+        if (!fresh) {
+            in.Errors.push_back({row.Line, seen[static_cast<int>(ChannelColumn::Channel)], "Channel",
+                                 "channel " + FormatInteger(c.Record.ChNo) + " of group " +
+                                     std::string(texts::ChGroupLetters[static_cast<std::size_t>(c.Group)]) +
+                                     " is already given on line " + FormatInteger(it->second)});
+            continue;
+        }
+        in.Channels.push_back(std::move(c));
+    }
+    return in;
+}
+
+}  // namespace mv

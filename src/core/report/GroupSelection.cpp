@@ -1,0 +1,61 @@
+#include "report/GroupSelection.h"
+
+#include <algorithm>
+
+#include "document/DataFileRecord.h"
+
+namespace mv {
+
+namespace {
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::optional<int> GroupFromText(std::string_view text)
+{
+    text = Trim(text);
+    if (text.size() != 1) return std::nullopt;
+    const char c = text.front();
+    if (c >= 'A' && c < 'A' + GroupCount) return c - 'A';
+    if (c >= 'a' && c < 'a' + GroupCount) return c - 'a';
+    if (c >= '1' && c < '1' + GroupCount) return c - '1';
+    return std::nullopt;
+}
+
+std::optional<std::vector<int>> GroupsFromList(std::string_view list)
+{
+    std::vector<int> groups;
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const auto group = GroupFromText(list.substr(0, comma));
+        if (!group) return std::nullopt;
+        groups.push_back(*group);
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+    }
+    return MergeGroups(groups, {});
+}
+
+std::vector<int> GroupRange(int from, int to)
+{
+    if (from > to) std::swap(from, to);
+    std::vector<int> groups;
+    for (int g = std::max(from, 0); g <= std::min(to, GroupCount - 1); ++g) groups.push_back(g);
+    return groups;
+}
+
+std::vector<int> MergeGroups(std::vector<int> a, const std::vector<int>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end());
+    a.erase(std::unique(a.begin(), a.end()), a.end());
+    return a;
+}
+
+}  // namespace mv

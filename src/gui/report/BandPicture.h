@@ -1,0 +1,38 @@
+#pragma once
+// Draws the picture of the channels on the band (core's BandPlot): a legend,
+// one track per group with a mark at each channel's RX frequency (a triangle
+// at TX where it differs), and the band's range as the axis below. The
+// channel window draws it on screen with tooltips, the report on its first page
+// with the channel numbers as labels.
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+#include "report/BandPlot.h"
+
+class QPainter;
+
+namespace mv::report {
+
+struct BandPictureOptions {
+    double FontSize = 8;   // in the drawing's units
+    bool Labels = false;   // channel numbers above the marks
+    int LanguageIndex = 1;
+};
+
+// Where a mark was drawn, for tooltips.
+struct BandPictureHit {
+    QRectF Area;
+    int Mark = 0;  // index into BandPlot::Marks
+};
+
+// Paints plot into area and returns where its marks are.
+std::vector<BandPictureHit> PaintBandPicture(QPainter& painter, const QRectF& area, const BandPlot& plot,
+                                             const BandPictureOptions& options);
+
+// The mark under point, or -1.
+int BandMarkAt(const std::vector<BandPictureHit>& hits, const QPointF& point);
+
+}  // namespace mv::report
