@@ -4,7 +4,7 @@
 #include <map>
 
 #include "channels/ChannelOps.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "features/EmergencyChannels.h"
 
 namespace mv {

@@ -6,7 +6,7 @@
 
 #include "channels/ChannelOps.h"
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "channels/ToneList.h"
 #include "exchange/Csv.h"
 #include "exchange/FieldText.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "channels/ChannelOps.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "exchange/Csv.h"
 #include "exchange/FieldText.h"
 #include "exchange/TextMatch.h"

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "channels/ChannelOps.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "report/TextTemplate.h"
 #include "text/ChannelTexts.h"
 #include "text/ReportTexts.h"

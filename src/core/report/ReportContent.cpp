@@ -2,7 +2,7 @@
 
 #include "channels/ChannelOps.h"
 #include "exchange/FieldText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "document/FixedText.h"
 #include "features/MessageLine.h"
 #include "report/TextTemplate.h"

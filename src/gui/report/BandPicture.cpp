@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "report/ReportFonts.h"
 #include "text/ChannelTexts.h"
 #include "text/ReportTexts.h"
