@@ -73,6 +73,8 @@ public:
     bool HasPlacement() override { return real_.HasPlacement(); }
     QStringList ReadRecentFiles() override { return real_.ReadRecentFiles(); }
     void WriteRecentFiles(const QStringList& files) override { real_.WriteRecentFiles(files); }
+    bool ReadFlag(const QString& key, bool fallback) override { return real_.ReadFlag(key, fallback); }
+    void WriteFlag(const QString& key, bool value) override { real_.WriteFlag(key, value); }
 
 private:
     SettingsStore& real_;
