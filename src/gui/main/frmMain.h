@@ -13,6 +13,7 @@
 
 #include "ProgramStarter.h"
 #include "app/VersionList.h"
+#include "document/DataFileRecord.h"
 #include "editors/EditorRegistry.h"
 
 class QAction;
@@ -80,6 +81,8 @@ public:
     void ToggleToolbar();
     void ToggleStatusBar();
     void EmbeddedMessage();
+    void ImportChannels();  // File > Import Channels...: CSV into the selected group
+    void ExportChannels();  // File > Export Channels...: the selected group as CSV
 
     // The main window was activated: applies a language chosen since.
     void OnActivated();
@@ -111,6 +114,11 @@ private:
     bool SaveAsDialog();
     void StorePlacement();
     QString TemplatePath(const std::string& name) const;
+    // The one place a command replaces the whole record (an import): one step
+    // for the user, named by caption.
+    void ReplaceDocumentRecord(const DataFileRecord& record, const std::string& caption);
+    // Edits still open in the editor windows go into the document.
+    void CommitOpenEdits();
 
     AppContext& ctx_;
     EditorRegistry editors_;

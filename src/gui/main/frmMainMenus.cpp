@@ -15,6 +15,7 @@
 #include "main/ToolbarIcons.h"
 #include "main/TreePane.h"
 #include "main/frmMain.h"
+#include "text/ExchangeTexts.h"
 #include "text/MainTexts.h"
 #include "text/SharedTexts.h"
 
@@ -29,7 +30,8 @@ struct MenuSpec {
 };
 
 const MenuSpec MenuBar[] = {
-    {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "", "mnuFileExit"}},
+    {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport", "mnuFileExport", "",
+                 "mnuFileExit"}},
     {"mnuEdit", {"mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG"}},
     {"mnuProgram", {"mnuReadFromRadio", "mnuWriteToRadio"}},
     {"mnuSet", {"mnuComm", "mnuLanguage", "MnuInitial"}},
@@ -103,6 +105,8 @@ void frmMain::BuildMenus()
     on("mnuFileSave", [this] { FileSave(); });
     on("mnuFileSaveAs", [this] { FileSaveAs(); });
     on("mnuFileExit", [this] { FileExit(); });
+    on("mnuFileImport", [this] { ImportChannels(); });
+    on("mnuFileExport", [this] { ExportChannels(); });
     on("mnuChannelInfo", [this] { OpenEditorWindow(NameChannelWindow); });
     on("mnuOptFeature", [this] { OpenEditorWindow(NameOptFeatures); });
     on("mnuEmbeddedMsg", [this] { OpenEditorWindow(NameLocalInformation); });
@@ -164,6 +168,8 @@ void frmMain::ApplyMainCaptions()
     ShowDocumentCaption();
     for (const auto& caption : texts::MenuCaptions)
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
+    for (const auto& [name, caption] : texts::ExchangeMenuCaptions)
+        if (QAction* a = actions_.value(Q(name))) a->setText(Q(caption, lang));
     for (const auto& spec : Toolbar)
         if (spec.TooltipFrom)
             toolButtons_.value(QString::fromUtf8(spec.Key))

@@ -57,7 +57,8 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
     QStringList bar;
     for (QAction* a : main->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
-    EXPECT_EQ(MenuItems("mnuFile"), (QStringList{"&New", "&Open", "&Save", "Save &As", "-", "-", "E&xit"}));
+    EXPECT_EQ(MenuItems("mnuFile"), (QStringList{"&New", "&Open", "&Save", "Save &As", "-", "&Import Channels...",
+                                                 "&Export Channels...", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Channel Information", "-", "&Option Features", "-", "-",
                                                  "Local &Information", "Embedded &Message"}));
     EXPECT_EQ(MenuItems("mnuProgram"), (QStringList{"&Read from Radio", "&Write to Radio"}));
