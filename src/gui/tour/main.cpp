@@ -37,6 +37,9 @@
 #include "document/DocumentOps.h"
 #include "features/MessageLine.h"
 #include "features/OptFeatureTable.h"
+#include <QMenu>
+#include <QMenuBar>
+
 #include "main/RadioCommands.h"
 #include "main/frmMain.h"
 
@@ -109,6 +112,16 @@ void ReadFromSimulator(AppContext& ctx, frmMain& main, const char* name)
     if (main.Radio().JobRunning()) wait.exec();
     QObject::disconnect(connection);
     ctx.Settings.PortName = saved;
+}
+
+// A menu of the menu bar opened, as the user sees it after a click on its title.
+void MenuScene(frmMain& main, const char* menuName, const char* scene)
+{
+    QMenu* menu = main.findChild<QMenu*>(QString::fromLatin1(menuName));
+    if (menu == nullptr) return;
+    main.menuBar()->setActiveAction(menu->menuAction());
+    Scene(scene);
+    menu->hide();
 }
 
 // One editor window alone in the main window, at its own size.
@@ -213,6 +226,7 @@ int main(int argc, char** argv)
     main.show();
     main.OpenEditorWindow(NameOptFeatures);
     Scene("main_en");
+    MenuScene(main, "mnuFile", "filemenu_en");
 
     {
         FrmComSet dialog(ctx, &main);
@@ -245,6 +259,7 @@ int main(int argc, char** argv)
     main.OnActivated();
     FeatureScenes(ctx, main, "features_zh", "message_zh", nullptr);  // FrmEMG: emg_zh below
     Scene("main_zh");
+    MenuScene(main, "mnuFile", "filemenu_zh");
     {
         FrmComSet dialog(ctx, &main);
         ShowOver(dialog, main, "comset_zh");
