@@ -8,11 +8,13 @@
 
 #include "app/AppContext.h"
 #include "app/ButtonCaptions.h"
+#include "app/DocumentEdits.h"
 #include "app/QtText.h"
 #include "features/CloseEditor.h"
 #include "features/MessageLine.h"
 #include "features/TextBoxGuards.h"
 #include "text/FeatureTexts.h"
+#include "text/HistoryTexts.h"
 
 namespace mv::gui {
 
@@ -79,8 +81,21 @@ void FrmEmbMsg::Text1_LostFocus(int index)
     const std::string typed = CodesOf(ctx_).FromUtf8(U(box->text()), true);
     // Leaving a box unchanged keeps its line byte for byte (whatever follows
     // the NUL in a line read from a file or a radio).
+    // Stored (or unchanged): ShowDocument may show the line again.
+    box->setModified(false);
     if (typed == ShowMessageLine(line)) return;
-    StoreMessageLine(line, typed);
+    const int lang = ctx_.Lang();
+    const QString caption = Q(texts::StepMessageLine, lang) + QString::number(index + 1) +
+                            Q(texts::StepMessageLineAfter, lang);
+    ChangeDocument(ctx_, caption, [&] { StoreMessageLine(line, typed); }, this);
+}
+
+void FrmEmbMsg::ShowDocument()
+{
+    // A box with typing not stored yet keeps it: another window changed the document.
+    for (std::size_t i = 0; i < text1_.size(); ++i)
+        if (!text1_[i]->isModified())
+            text1_[i]->setText(Q(CodesOf(ctx_).ToUtf8(ShowMessageLine(ctx_.Doc.Record.EmbeddedMessage[i]))));
 }
 
 void FrmEmbMsg::CommitEdit()

@@ -3,20 +3,19 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSaveFile>
 
 #include "app/AppContext.h"
+#include "app/DocumentEdits.h"
 #include "app/FileDialogs.h"
 #include "app/QtText.h"
 #include "channels/ChannelOps.h"
 #include "channels/NumberText.h"
-#include "editors/EditorWindow.h"
 #include "exchange/ChannelListFile.h"
 #include "main/frmMain.h"
 #include "text/ChannelTexts.h"
 #include "text/ExchangeTexts.h"
+#include "text/HistoryTexts.h"
 
 namespace mv::gui {
 
@@ -41,25 +40,15 @@ int SelectedGroup(const Document& doc)
 
 }  // namespace
 
-void frmMain::CommitOpenEdits()
+void frmMain::ReplaceDocumentRecord(const DataFileRecord& record, const std::string& caption)
 {
-    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
-        if (auto* editor = dynamic_cast<EditorWindow*>(sub->widget())) editor->CommitEdit();
-}
-
-void frmMain::ReplaceDocumentRecord(const DataFileRecord& record, const std::string& /*caption*/)
-{
-    // The edit history records this as one step (caption) where it is kept.
-    CloseEditorWindows();
-    ctx_.Doc.Record = record;
-    OpenEditorWindow(NameChannelWindow);
-    ShowDocumentCaption();
-    CascadeEditorWindows();
+    // One undo step; the open windows show the document again.
+    ChangeDocument(ctx_, Q(caption), [&] { ctx_.Doc.Record = record; });
 }
 
 void frmMain::ImportChannels()
 {
-    CommitOpenEdits();
+    StoreOpenEdits();
     const int lang = ctx_.Lang();
     const QString filters = Q(texts::FilterOwnCsv, lang) + QStringLiteral(";;") + Q(texts::FilterChirpCsv, lang);
     const QString chosen = ctx_.Dialogs->GetOpenFileName(this, filters);
@@ -91,7 +80,10 @@ void frmMain::ImportChannels()
         if (answer != PromptAnswer::Yes && answer != PromptAnswer::No) return;
         Document result = ctx_.Doc;
         taken = ApplyChannelImport(result, in, {g, answer == PromptAnswer::No});
-        if (taken > 0) ReplaceDocumentRecord(result.Record, "Import Channels");
+        // The step is named after the menu item, without its access key and dots.
+        std::string step = texts::PlainCaption(texts::ExchangeMenuCaptions[0].second[lang]);
+        while (!step.empty() && step.back() == '.') step.pop_back();
+        if (taken > 0) ReplaceDocumentRecord(result.Record, step);
     }
     report = taken > 0 ? Filled(texts::MsgImportDone.In(lang), FormatInteger(taken), letter)
                        : texts::MsgImportNothing.In(lang);
@@ -102,7 +94,7 @@ void frmMain::ImportChannels()
 
 void frmMain::ExportChannels()
 {
-    CommitOpenEdits();
+    StoreOpenEdits();
     const int lang = ctx_.Lang();
     const QString own = Q(texts::FilterOwnCsv, lang);
     const QString filters = own + QStringLiteral(";;") + Q(texts::FilterChirpCsv, lang);

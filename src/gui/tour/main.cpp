@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +23,8 @@
 #include "CodePageQt.h"
 #include "InstallLocator.h"
 #include "app/AppContext.h"
+#include "app/DocumentEdits.h"
+#include "app/MessageBoxPrompt.h"
 #include "app/QtText.h"
 #include "app/FileDialogs.h"
 #include "app/DemoRadio.h"
@@ -37,11 +42,10 @@
 #include "document/DocumentOps.h"
 #include "features/MessageLine.h"
 #include "features/OptFeatureTable.h"
-#include <QMenu>
-#include <QMenuBar>
-
 #include "main/RadioCommands.h"
 #include "main/frmMain.h"
+#include "text/ChannelTexts.h"
+#include "text/HistoryTexts.h"
 
 namespace {
 
@@ -122,6 +126,28 @@ void MenuScene(frmMain& main, const char* menuName, const char* scene)
     main.menuBar()->setActiveAction(menu->menuAction());
     Scene(scene);
     menu->hide();
+}
+
+// The Edit menu naming the step Undo takes back, and the question asked at
+// start after a run that did not end cleanly.
+void HistoryScenes(AppContext& ctx, frmMain& main, const char* menuScene, const char* recoveryScene)
+{
+    const int lang = ctx.Lang();
+    const QString caption = Q(mv::texts::StepChannel, lang) + QStringLiteral("1 ") + Q(mv::texts::ChColumnTitles[1], lang);
+    ChangeDocument(ctx, caption, [&] { ctx.Doc.Record.Record(0, 1).RxFreq.Assign("28125000"); });
+    main.menuBar()->setActiveAction(main.Action(QStringLiteral("mnuEdit")));
+    Scene(menuScene);
+    main.menuBar()->setActiveAction(nullptr);
+    if (QMenu* menu = main.findChild<QMenu*>(QStringLiteral("mnuEdit"))) menu->hide();
+
+    MessageBoxPrompt prompt(ctx.Settings.LanguageIndex);
+    prompt.SetParentWindow(&main);
+    QTimer::singleShot(0, [recoveryScene] {
+        Scene(recoveryScene);
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->done(0);
+    });
+    prompt.Ask(mv::gui::U(Q(mv::texts::MsgRecoveryFound, lang).arg(QStringLiteral("radio 1.dat"))),
+               mv::PromptButtons::RestoreDiscard, mv::PromptIcon::Question);
 }
 
 // One editor window alone in the main window, at its own size.
@@ -253,6 +279,7 @@ int main(int argc, char** argv)
     FeatureScenes(ctx, main, "features_en", "message_en", "emg_en");
     main.setGeometry(0, 0, 1280, 800);
     ChannelWindowScenes(ctx, main, "grid_en", "grid_edit_en");
+    HistoryScenes(ctx, main, "edit_menu_en", "recovery_en");
     main.setGeometry(40, 30, 1100, 720);
 
     ctx.Settings.LanguageIndex = 2;
@@ -284,6 +311,7 @@ int main(int argc, char** argv)
     }
     main.setGeometry(0, 0, 1280, 800);
     ChannelWindowScenes(ctx, main, "grid_zh", "grid_edit_zh");
+    HistoryScenes(ctx, main, "edit_menu_zh", "recovery_zh");
     main.hide();
     return 0;
 }

@@ -71,6 +71,15 @@ TEST_F(ChannelExchangeTest, ImportReplacesOrAppendsInTheSelectedGroupAndListsSki
     Import(list);
     EXPECT_EQ(Channels(1), (std::vector<int>{5, 7, 8, 9}));
 
+    // Each import is one undo step.
+    EXPECT_EQ(main->Action(QStringLiteral("mnuUndo"))->text(), QStringLiteral("&Undo Import Channels"));
+    main->Action(QStringLiteral("mnuUndo"))->trigger();
+    EXPECT_EQ(Channels(1), (std::vector<int>{5, 7}));
+    main->Action(QStringLiteral("mnuUndo"))->trigger();
+    main->Action(QStringLiteral("mnuRedo"))->trigger();
+    main->Action(QStringLiteral("mnuRedo"))->trigger();
+    EXPECT_EQ(Channels(1), (std::vector<int>{5, 7, 8, 9}));
+
     const auto before = SerializeRecord(ctx.Doc.Record);
     prompt.Then(PromptAnswer::Cancel);
     Import(list);

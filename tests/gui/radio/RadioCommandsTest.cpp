@@ -11,6 +11,7 @@
 #include "JobRunner.h"
 #include "app/DemoRadio.h"
 #include "gui/MainFixture.h"
+#include "app/DocumentEdits.h"
 #include "main/RadioCommands.h"
 #include "radio/CodePage.h"
 
@@ -89,6 +90,28 @@ TEST_F(RadioCommandsTest, WriteFromTheToolbarReaches100PercentAndSaysCompleted)
     EXPECT_EQ(shown.last(), 100);
     EXPECT_EQ(prompt.Messages.front().Text, "Write data to radio.\r\nDo you wish continue?");
     EXPECT_EQ(prompt.Messages.back().Text, "Write Data Completed.");
+}
+
+// A read replaces the document: a modified one asks first (before the read
+// question), and the completed read is one undo step back to it.
+TEST_F(RadioCommandsTest, ReadOfAModifiedDocumentAsksFirstAndUndoesAsOneStep)
+{
+    ChangeDocument(ctx, QStringLiteral("edit"), [this] { ctx.Doc.Record.Record(0, 1).EncCtcss = 5; });
+    const RecordBytes edited = SerializeRecord(ctx.Doc.Record);
+    main->Action(QStringLiteral("mnuReadFromRadio"))->trigger();  // Cancel
+    ASSERT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(prompt.Messages[0].Text, "File has been modify,save it now?");
+    EXPECT_FALSE(main->Radio().JobRunning());
+
+    prompt.Then(PromptAnswer::No);  // not saved
+    prompt.Then(PromptAnswer::Ok);  // the read question
+    main->Action(QStringLiteral("mnuReadFromRadio"))->trigger();
+    ASSERT_TRUE(WaitForJobEnd());
+    EXPECT_EQ(prompt.Messages[2].Text, "Read data from radio.\r\nDo you wish continue?");
+    ASSERT_NE(SerializeRecord(ctx.Doc.Record), edited);
+    EXPECT_EQ(main->Action(QStringLiteral("mnuUndo"))->text(), QStringLiteral("&Undo Read from Radio"));
+    main->UndoEdit();
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), edited);
 }
 
 TEST_F(RadioCommandsTest, CancelAtTheQuestionStartsNothing)
