@@ -20,6 +20,9 @@ std::unique_ptr<Command> MakeShowCommand(const Environment& env);
 #ifdef MV_HAVE_REPORT
 std::unique_ptr<Command> MakePrintCommand(const Environment& env);
 #endif
+std::unique_ptr<Command> MakeExportCommand(const Environment& env);
+std::unique_ptr<Command> MakeImportCommand(const Environment& env);
+std::unique_ptr<Command> MakeDiffCommand(const Environment& env);
 
 const std::vector<CommandEntry>& CommandTable()
 {
@@ -68,6 +71,28 @@ const std::vector<CommandEntry>& CommandTable()
          "  --lang en|zh     the report's language (default: the settings file's language)\n",
          &MakePrintCommand},
 #endif
+        {"export", "export FILE.dat [--format csv|chirp|json] [--group A..F] [-o OUT]",
+         "write the channels (or the whole document) as CSV or JSON",
+         "  --format csv    the program's own columns, one row per channel in use (default)\n"
+         "  --format chirp  the CHIRP CSV columns, one group (--group, else the selected group)\n"
+         "  --format json   the whole document, readable, raw members where a text loses information\n"
+         "  --group X       only group X (A..F)\n"
+         "  -o OUT          the file to write (standard output by default)\n",
+         &MakeExportCommand},
+        {"import", "import IN [--format csv|chirp|json] [--into BASE.dat] [--group A..F] [--append] -o OUT.dat",
+         "read channels (or a whole document) from CSV or JSON into a data file",
+         "The format is told from the header when --format is not given; IN may be - (standard input).\n"
+         "  --into BASE     start from this data file (default: a new document)\n"
+         "  --group X       every row goes to group X (A..F); a CHIRP file goes to the selected group otherwise\n"
+         "  --append        add the rows after the group's highest channel instead of replacing its channels\n"
+         "Malformed input: every problem with its line and column on standard error, exit 1, nothing written.\n"
+         "Rows this radio cannot hold are listed on standard error and skipped; the rest is imported.\n",
+         &MakeImportCommand},
+        {"diff", "diff A B [--json]", "list what differs between two data files or radio images",
+         "A and B are data files or 8192-byte radio images. Exit 0 when they hold the same data,\n"
+         "1 when they differ, 2 on trouble. With a radio image only what the radio holds is compared.\n"
+         "  --json     the changes as a JSON array\n",
+         &MakeDiffCommand},
     };
     return table;
 }

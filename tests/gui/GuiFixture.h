@@ -81,6 +81,15 @@ public:
         LastFilter = filter;
         return Next(SaveAnswers);
     }
+    // The file type "chosen" with the next save dialog of several types (empty: the first).
+    QString GetSaveFileNameAndType(QWidget* parent, const QString& preset, const QString& filters,
+                                   QString& type) override
+    {
+        const QString chosen = GetSaveFileName(parent, preset, filters);
+        type = NextType.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0) : NextType;
+        return chosen;
+    }
+    QString NextType;
 
     std::deque<QString> OpenAnswers;
     std::deque<QString> SaveAnswers;

@@ -23,7 +23,7 @@ int DefaultImportGroup(const Document& doc)
     return (g >= 0 && g < GroupCount) ? g : 0;
 }
 
-void ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& options)
+int ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& options)
 {
     DataFileRecord& rec = doc.Record;
     std::array<std::vector<ChannelRecord>, GroupCount> incoming;
@@ -57,6 +57,7 @@ void ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& op
         incoming[gi].push_back(r);
     }
 
+    int taken = 0;
     for (int g = 0; g < GroupCount; ++g) {
         const auto& rows = incoming[static_cast<std::size_t>(g)];
         if (rows.empty()) continue;
@@ -64,11 +65,13 @@ void ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& op
         for (const ChannelRecord& r : rows) {
             if (p >= ChannelsPerGroup) break;  // only a damaged group (repeated numbers) fills up first
             rec.Record(g, ++p) = r;
+            ++taken;
         }
         // Records past the count keep what they held: the file keeps stale records, and so does an import.
         rec.ChannelCount[static_cast<std::size_t>(g)] = static_cast<std::int16_t>(p);
     }
     CheckEmergencyChannels(rec);
+    return taken;
 }
 
 }  // namespace mv

@@ -62,6 +62,7 @@ int DefaultImportGroup(const Document& doc);
 // follow the group's channels, numbered on from its highest channel number.
 // Rows that collide with another row of the same group or run past channel
 // 60 are added to in.Skipped. The emergency channels are repaired after.
-void ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& options);
+// Answers the number of channels put in.
+int ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& options);
 
 }  // namespace mv

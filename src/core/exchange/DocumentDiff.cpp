@@ -7,6 +7,7 @@
 #include "exchange/FeatureText.h"
 #include "exchange/FieldText.h"
 #include "exchange/NamedMembers.h"
+#include "radio/Codec.h"
 #include "text/ChannelTexts.h"
 
 namespace mv {
@@ -100,6 +101,16 @@ std::vector<DocumentChange> DiffDocuments(const Document& a, const Document& b, 
         });
     }
     return out;
+}
+
+Document AsTheRadioHoldsIt(const Document& doc, const CodePage& codePage)
+{
+    RadioImage image{};
+    FillImage(image);
+    EncodeDocument(doc, image, codePage);
+    Document copy = doc;
+    DecodeDocument(image, doc.Record.ModelInfo.BandIndex, copy, codePage);
+    return copy;
 }
 
 std::string FormatChange(const DocumentChange& c)

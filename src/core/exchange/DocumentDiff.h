@@ -44,6 +44,14 @@ struct DocumentChange {
 // features in element order, message lines, other members.
 std::vector<DocumentChange> DiffDocuments(const Document& a, const Document& b, DiffScope scope = DiffScope::Radio);
 
+class CodePage;
+
+// What the radio would hold of doc after a write: the document passed through
+// the radio image and back (channels, features and message lines as the image
+// keeps them). Compare this, not doc itself, with a document decoded from the
+// radio, so that what the image cannot carry is not reported as a change.
+Document AsTheRadioHoldsIt(const Document& doc, const CodePage& codePage);
+
 // One line: "A 12 RX Frequency: 28.015000 -> 28.025000", "Scan Mode: Squelch Scan -> Time Scan".
 std::string FormatChange(const DocumentChange& change);
 

@@ -27,4 +27,17 @@ QString QtFileDialogs::GetSaveFileName(QWidget* parent, const QString& preset, c
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtFileDialogs::GetSaveFileNameAndType(QWidget* parent, const QString& preset, const QString& filters,
+                                              QString& type)
+{
+    QFileDialog dialog(parent, QString(), QString(), filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    type = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace mv::gui

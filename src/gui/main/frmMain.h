@@ -13,6 +13,7 @@
 
 #include "ProgramStarter.h"
 #include "app/VersionList.h"
+#include "document/DataFileRecord.h"
 #include "editors/EditorRegistry.h"
 
 class QAction;
@@ -94,6 +95,8 @@ public:
     void ToggleToolbar();
     void ToggleStatusBar();
     void EmbeddedMessage();
+    void ImportChannels();  // File > Import Channels...: CSV into the selected group
+    void ExportChannels();  // File > Export Channels...: the selected group as CSV
 
     // The edit history (app/DocumentEdits.h; also reachable as Context().Edits).
     DocumentEdits& Edits() { return *edits_; }
@@ -157,6 +160,9 @@ private:
     // that edge when the area changes size, down to its first size.
     void FollowChildArea(const QSize& oldSize, const QSize& newSize);
     QString TemplatePath(const std::string& name) const;
+    // The one place a command replaces the whole record (an import): one undo
+    // step named caption.
+    void ReplaceDocumentRecord(const DataFileRecord& record, const std::string& caption);
 
     AppContext& ctx_;
     EditorRegistry editors_;

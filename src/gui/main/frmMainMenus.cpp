@@ -19,6 +19,7 @@
 #include "main/frmMain.h"
 #include "text/Accelerator.h"
 #include "text/DiagTexts.h"
+#include "text/ExchangeTexts.h"
 #include "text/MainTexts.h"
 #include "text/SharedTexts.h"
 
@@ -33,7 +34,8 @@ struct MenuSpec {
 };
 
 const MenuSpec MenuBar[] = {
-    {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "", "mnuFileExit"}},
+    {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport", "mnuFileExport", "",
+                 "mnuFileExit"}},
     {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG"}},
     {"mnuProgram",
      {"mnuReadFromRadio", "mnuWriteToRadio", "", "mnuRestoreBackup", "", "mnuCompareBeforeWrite", "mnuVerifyAfterWrite"}},
@@ -127,6 +129,8 @@ void frmMain::BuildMenus()
     on("mnuFileSave", [this] { FileSave(); });
     on("mnuFileSaveAs", [this] { FileSaveAs(); });
     on("mnuFileExit", [this] { FileExit(); });
+    on("mnuFileImport", [this] { ImportChannels(); });
+    on("mnuFileExport", [this] { ExportChannels(); });
     on("mnuChannelInfo", [this] { OpenEditorWindow(NameChannelWindow); });
     on("mnuOptFeature", [this] { OpenEditorWindow(NameOptFeatures); });
     on("mnuEmbeddedMsg", [this] { OpenEditorWindow(NameLocalInformation); });
@@ -199,6 +203,8 @@ void frmMain::ApplyMainCaptions()
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
     for (const auto& caption : texts::DiagMenuCaptions)
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
+    for (const auto& [name, caption] : texts::ExchangeMenuCaptions)
+        if (QAction* a = actions_.value(Q(name))) a->setText(Q(caption, lang));
     if (edits_) UpdateUndoActions();
     for (const auto& spec : Toolbar)
         if (spec.TooltipFrom)

@@ -144,6 +144,16 @@ void CheckConnectionScene(AppContext& ctx, frmMain& main, const char* name)
     ctx.Settings.PortName = saved;
 }
 
+// A menu of the menu bar opened, as the user sees it after a click on its title.
+void MenuScene(frmMain& main, const char* menuName, const char* scene)
+{
+    QMenu* menu = main.findChild<QMenu*>(QString::fromLatin1(menuName));
+    if (menu == nullptr) return;
+    main.menuBar()->setActiveAction(menu->menuAction());
+    Scene(scene);
+    menu->hide();
+}
+
 // The Edit menu naming the step Undo takes back, and the question asked at
 // start after a run that did not end cleanly.
 void HistoryScenes(AppContext& ctx, frmMain& main, const char* menuScene, const char* recoveryScene)
@@ -270,6 +280,7 @@ int main(int argc, char** argv)
     main.show();
     main.OpenEditorWindow(NameOptFeatures);
     Scene("main_en");
+    MenuScene(main, "mnuFile", "filemenu_en");
 
     {
         FrmComSet dialog(ctx, &main);
@@ -318,6 +329,7 @@ int main(int argc, char** argv)
     main.OnActivated();
     FeatureScenes(ctx, main, "features_zh", "message_zh", nullptr);  // FrmEMG: emg_zh below
     Scene("main_zh");
+    MenuScene(main, "mnuFile", "filemenu_zh");
     {
         FrmComSet dialog(ctx, &main);
         ShowOver(dialog, main, "comset_zh");

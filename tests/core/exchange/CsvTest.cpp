@@ -9,6 +9,7 @@
 #include "exchange/DocumentDiff.h"
 #include "exchange/FieldText.h"
 #include "exchange/OwnCsv.h"
+#include "support/CommaLocale.h"
 
 namespace mv {
 namespace {
@@ -194,6 +195,22 @@ TEST(OwnCsv, ExportThenImportGivesTheDataFileBackByteForByte)
         ASSERT_EQ(SerializeRecord(back.Record), SerializeRecord(doc.Record)) << "seed " << seed;
         EXPECT_EQ(WriteOwnCsv(back), csv);
     }
+}
+
+TEST(OwnCsv, ACommaLocaleChangesNoNumber)
+{
+    const Document doc = test::RandomDocument(7);
+    const std::string classic = WriteOwnCsv(doc) + WriteChirpCsv(doc, 0);
+    const std::string why = test::UseCommaLocale();
+    if (!why.empty()) GTEST_SKIP() << "comma locale unavailable: " << why;
+    const std::string csv = WriteOwnCsv(doc);
+    const std::string chirp = WriteChirpCsv(doc, 0);
+    ChannelImport in = ReadOwnCsv(doc, csv);
+    ChannelImport chirpIn = ReadChirpCsv(doc, chirp);
+    test::UseClassicLocale();
+    EXPECT_EQ(csv + chirp, classic);
+    EXPECT_TRUE(in.Errors.empty() && in.Skipped.empty());
+    EXPECT_TRUE(chirpIn.Errors.empty() && chirpIn.Skipped.empty());
 }
 
 }  // namespace

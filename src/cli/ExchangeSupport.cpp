@@ -1,0 +1,69 @@
+#include "ExchangeSupport.h"
+
+#include <ostream>
+
+#include "CodecCommandSupport.h"
+#include "StderrPrompt.h"
+#include "document/DocumentOps.h"
+#include "radio/Codec.h"
+#include "radio/MemoryMap.h"
+
+namespace mv::cli {
+
+std::optional<ExchangeFormat> ParseExchangeFormat(const std::string& name)
+{
+    if (name == "csv") return ExchangeFormat::Csv;
+    if (name == "chirp") return ExchangeFormat::Chirp;
+    if (name == "json") return ExchangeFormat::Json;
+    return std::nullopt;
+}
+
+std::optional<int> ParseGroupOption(const std::string& letter)
+{
+    if (letter.size() != 1) return std::nullopt;
+    const char c = letter[0];
+    if (c >= 'A' && c <= 'F') return c - 'A';
+    if (c >= 'a' && c <= 'f') return c - 'a';
+    return std::nullopt;
+}
+
+bool OpenDocumentFile(const Environment& env, const std::string& path, Document& doc, std::ostream& err)
+{
+    VersionManager versions;
+    versions.LoadVersionList(env.Paths.VersionListFile);
+    StderrPrompt prompt(err);
+    const OpenContext ctx{versions, nullptr, prompt, env.LanguageIndex};
+    if (OpenDataFile(doc, path, ctx)) return true;
+    err << path << ": not opened\n";
+    return false;
+}
+
+bool OpenDocumentOrImage(const Environment& env, const std::string& path, const CodePage& codePage, Document& doc,
+                         bool& isImage, std::ostream& err)
+{
+    std::string error;
+    const auto bytes = ReadWholeFile(path, RecordFileSize + 1, error);
+    if (!bytes) {
+        err << error << "\n";
+        return false;
+    }
+    isImage = bytes->size() == RadioImageSize;
+    if (!isImage) return OpenDocumentFile(env, path, doc, err);
+    RadioImage image{};
+    std::copy(bytes->begin(), bytes->end(), image.begin());
+    doc.Record.FileVersion.Assign(ProgramDataVersion);
+    DecodeDocument(image, image[memmap::IdentBandIndex], doc, codePage);
+    return true;
+}
+
+void WriteProblems(std::ostream& err, const std::string& source, const std::vector<ImportProblem>& problems,
+                   const char* prefix)
+{
+    for (const ImportProblem& p : problems) {
+        ImportProblem shown = p;
+        shown.Message = prefix + shown.Message;
+        err << source << ": " << FormatProblem(shown) << "\n";
+    }
+}
+
+}  // namespace mv::cli

@@ -1,0 +1,34 @@
+#pragma once
+// Texts of File > Import Channels... and File > Export Channels...: the menu
+// captions, the file types and the messages. %N stands for a number of
+// channels, %G for a group letter.
+
+#include <array>
+#include <string_view>
+
+#include "text/TextTable.h"
+
+namespace mv::texts {
+
+inline constexpr std::array<std::pair<std::string_view, TextTable>, 2> ExchangeMenuCaptions{{
+    {"mnuFileImport", {"&Import Channels...", "导入信道(&I)..."}},
+    {"mnuFileExport", {"&Export Channels...", "导出信道(&E)..."}},
+}};
+
+// File types of the dialogs, in Qt's filter form; the first is the program's own layout.
+inline constexpr TextTable FilterOwnCsv{"Channel List CSV (*.csv)", "信道列表 CSV (*.csv)"};
+inline constexpr TextTable FilterChirpCsv{"CHIRP CSV (*.csv)", "CHIRP CSV (*.csv)"};
+
+inline constexpr TextTable MsgImportRefused{"The file was not imported:", "未导入该文件："};
+inline constexpr TextTable MsgImportReplaceOrAppend{
+    "Import %N channels into group %G.\r\nReplace the group's channels (Yes), or append them after its last "
+    "channel (No)?",
+    "将 %N 个信道导入 %G 组。\r\n替换该组的信道（是），还是追加到该组最后一个信道之后（否）？"};
+inline constexpr TextTable MsgImportNothing{"The file holds no channel this radio can take.",
+                                            "该文件中没有本机可用的信道。"};
+inline constexpr TextTable MsgImportDone{"%N channels imported into group %G.", "已导入 %N 个信道到 %G 组。"};
+inline constexpr TextTable MsgImportSkipped{"Rows skipped:", "跳过的行："};
+// Follows the file's name.
+inline constexpr TextTable MsgExportFailed{"could not be written.", "无法写入。"};
+
+}  // namespace mv::texts

@@ -1,0 +1,124 @@
+// File > Import Channels... and File > Export Channels...
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
+#include "channels/ChannelOps.h"
+#include "exchange/OwnCsv.h"
+#include "gui/MainFixture.h"
+
+namespace mv::gui::test {
+namespace {
+
+class ChannelExchangeTest : public MainWindowFixture {
+protected:
+    QString WriteList(const char* name, const std::string& text)
+    {
+        const QString path = TempFile(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+        return path;
+    }
+    std::string ReadFile(const QString& path)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll().toStdString();
+    }
+    std::vector<int> Channels(int g) const
+    {
+        std::vector<int> chs;
+        for (int p = 1; p <= ChannelRecordsInUse(ctx.Doc.Record, g); ++p) chs.push_back(ctx.Doc.Record.Record(g, p).ChNo);
+        return chs;
+    }
+    void Import(const QString& path)
+    {
+        dialogs.OpenAnswers.push_back(path);
+        main->Action(QStringLiteral("mnuFileImport"))->trigger();
+    }
+};
+
+TEST_F(ChannelExchangeTest, MenuCaptionsInBothLanguages)
+{
+    EXPECT_EQ(main->Action(QStringLiteral("mnuFileImport"))->text(), QStringLiteral("&Import Channels..."));
+    EXPECT_EQ(main->Action(QStringLiteral("mnuFileExport"))->text(), QStringLiteral("&Export Channels..."));
+    ctx.Settings.LanguageIndex = 2;
+    main->Change_Language();
+    EXPECT_EQ(main->Action(QStringLiteral("mnuFileImport"))->text(), QStringLiteral("导入信道(&I)..."));
+    EXPECT_EQ(main->Action(QStringLiteral("mnuFileExport"))->text(), QStringLiteral("导出信道(&E)..."));
+}
+
+TEST_F(ChannelExchangeTest, ImportReplacesOrAppendsInTheSelectedGroupAndListsSkippedRows)
+{
+    ctx.Doc.Record.SelectedGroup = 1;
+    const QString list = WriteList("list.csv", "Group,Channel,RX Frequency,Decode\r\nA,5,28.5,88.5\r\nA,6,28.6,69.3\r\n"
+                                               "A,7,28.7,Off\r\n");
+    prompt.Then(PromptAnswer::Yes);  // replace
+    Import(list);
+    EXPECT_EQ(dialogs.LastFilter, QStringLiteral("Channel List CSV (*.csv);;CHIRP CSV (*.csv)"));
+    ASSERT_EQ(prompt.Messages.size(), 2u);
+    EXPECT_EQ(prompt.Messages[0].Text, "Import 2 channels into group B.\r\nReplace the group's channels (Yes), or append "
+                                       "them after its last channel (No)?");
+    EXPECT_EQ(prompt.Messages[1].Text, "2 channels imported into group B.\r\n\r\nRows skipped:\r\n"
+                                       "line 3, column 4 (Decode): tone \"69.3\" is not in this radio's CTCSS list\r\n");
+    EXPECT_EQ(Channels(1), (std::vector<int>{5, 7}));
+    EXPECT_TRUE(IsDocumentModified(ctx.Doc));
+    EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
+
+    prompt.Then(PromptAnswer::No);  // append
+    Import(list);
+    EXPECT_EQ(Channels(1), (std::vector<int>{5, 7, 8, 9}));
+
+    // Each import is one undo step.
+    EXPECT_EQ(main->Action(QStringLiteral("mnuUndo"))->text(), QStringLiteral("&Undo Import Channels"));
+    main->Action(QStringLiteral("mnuUndo"))->trigger();
+    EXPECT_EQ(Channels(1), (std::vector<int>{5, 7}));
+    main->Action(QStringLiteral("mnuUndo"))->trigger();
+    main->Action(QStringLiteral("mnuRedo"))->trigger();
+    main->Action(QStringLiteral("mnuRedo"))->trigger();
+    EXPECT_EQ(Channels(1), (std::vector<int>{5, 7, 8, 9}));
+
+    const auto before = SerializeRecord(ctx.Doc.Record);
+    prompt.Then(PromptAnswer::Cancel);
+    Import(list);
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+}
+
+TEST_F(ChannelExchangeTest, AMalformedFileChangesNothingAndSaysWhy)
+{
+    const auto before = SerializeRecord(ctx.Doc.Record);
+    Import(WriteList("bad.csv", "Group,Channel,RX Frequency\r\nA,1,abc\r\nA,2\r\n"));
+    ASSERT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(prompt.Messages[0].Text, "The file was not imported:\r\n"
+                                       "line 2, column 3 (RX Frequency): Not IsNumeric: \"abc\"\r\n"
+                                       "line 3: the row has 2 cells; the header has 3\r\n");
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+}
+
+TEST_F(ChannelExchangeTest, ExportWritesTheSelectedGroupInTheChosenLayout)
+{
+    ctx.Doc.Record.SelectedGroup = 2;
+    const QString own = TempFile(QStringLiteral("own.csv"));
+    dialogs.SaveAnswers.push_back(own);
+    main->Action(QStringLiteral("mnuFileExport"))->trigger();
+    EXPECT_EQ(dialogs.LastPreset, QStringLiteral("new-C.csv"));
+    EXPECT_EQ(ReadFile(own), WriteOwnCsv(ctx.Doc, 2));
+
+    const QString chirp = TempFile(QStringLiteral("chirp.csv"));
+    dialogs.SaveAnswers.push_back(chirp);
+    dialogs.NextType = QStringLiteral("CHIRP CSV (*.csv)");
+    main->Action(QStringLiteral("mnuFileExport"))->trigger();
+    EXPECT_EQ(ReadFile(chirp).rfind("Location,Name,Frequency,", 0), 0u);
+    EXPECT_TRUE(prompt.Messages.empty());
+
+    // And back: the same channels.
+    const auto before = SerializeRecord(ctx.Doc.Record);
+    prompt.Then(PromptAnswer::Yes);
+    Import(own);
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+}
+
+}  // namespace
+}  // namespace mv::gui::test
