@@ -1,0 +1,197 @@
+#include "exchange/FieldText.h"
+
+#include <limits>
+
+#include "channels/ChannelOps.h"
+#include "channels/ChannelView.h"
+#include "channels/FreqText.h"
+#include "channels/NumberText.h"
+#include "channels/ToneList.h"
+#include "exchange/CollectingPrompt.h"
+#include "exchange/TextMatch.h"
+#include "text/ChannelTexts.h"
+#include "text/SharedTexts.h"
+
+namespace mv {
+
+namespace {
+
+using C = ChannelColumn;
+
+constexpr std::array<ChannelColumnDef, ChannelColumnDefCount> Columns{{
+    {C::Channel, "Channel", 0},
+    {C::RxFreq, "RX Frequency", field::RxFreq},
+    {C::TxFreq, "TX Frequency", field::TxFreq},
+    {C::Decode, "Decode", field::DecTone},
+    {C::Encode, "Encode", field::EncTone},
+    {C::Scan, "Scan", field::Scan},
+    {C::Busy, "Busy", field::Busy},
+    {C::Echo, "Echo", field::Echo},
+    {C::HiCut, "Hi-Cut", field::HiCut},
+    {C::Plus10kHz, "+10kHz", field::Plus10kHz},
+    {C::NbAnl, "NB/ANL", field::NbAnl},
+    {C::RogerBeep, "Roger Beep", field::RogerBeep},
+    {C::RxFine, "RX Fine", 0},
+    {C::TxFine, "TX Fine", 0},
+}};
+
+constexpr bool ColumnsInIdOrder()
+{
+    for (int i = 0; i < ChannelColumnDefCount; ++i)
+        if (static_cast<int>(Columns[static_cast<std::size_t>(i)].Id) != i) return false;
+    return true;
+}
+static_assert(ColumnsInIdOrder(), "ChannelColumnName indexes the table by id");
+
+FieldParse Fail(ParseStatus status, std::string message) { return FieldParse{status, std::move(message)}; }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::int16_t* FineMember(ChannelRecord& r, ChannelColumn c) { return c == C::RxFine ? &r.RxFine : &r.TxFine; }
+
+int GridField(ChannelColumn c) { return Columns[static_cast<std::size_t>(c)].FieldCode; }
+
+void StoreTone(ChannelRecord& r, ChannelColumn c, int position)
+{
+    const ToneTriple t = ToneTripleFromPosition(position);
+    if (c == C::Decode) {
+        r.DecType = t.Kind; r.DecCtcss = t.Ctcss; r.DecDcs = t.Dcs;
+    } else {
+        r.EncType = t.Kind; r.EncCtcss = t.Ctcss; r.EncDcs = t.Dcs;
+    }
+}
+
+}  // namespace
+
+const std::array<ChannelColumnDef, ChannelColumnDefCount>& ChannelColumns() { return Columns; }
+
+std::optional<ChannelColumn> FindChannelColumn(std::string_view name)
+{
+    for (const auto& c : Columns)
+        if (SameTextIgnoringCase(name, c.Name)) return c.Id;
+    return std::nullopt;
+}
+
+const char* ChannelColumnName(ChannelColumn id) { return Columns[static_cast<std::size_t>(id)].Name; }
+
+std::string FormatChannelField(const Document& doc, const ChannelRecord& record, ChannelColumn column,
+                               int languageIndex)
+{
+    switch (column) {
+    case C::Channel:
+        return FormatInteger(record.ChNo);
+    case C::RxFreq:
+    case C::TxFreq: {
+        // A damaged stored text tells "Not IsNumeric" in the grid; here the
+        // text alone (the band's lower limit) is the answer.
+        CollectingPrompt quiet;
+        Document& d = const_cast<Document&>(doc);  // ChannelContext wants a mutable document; nothing writes it
+        const ChannelContext ctx{d, quiet, languageIndex, nullptr};
+        return FreqStoreToText(ctx, (column == C::RxFreq ? record.RxFreq : record.TxFreq).Str());
+    }
+    case C::Decode:
+        return ToneText(TonePositionFromTriple(record.DecType, record.DecCtcss, record.DecDcs));
+    case C::Encode:
+        return ToneText(TonePositionFromTriple(record.EncType, record.EncCtcss, record.EncDcs));
+    case C::RxFine:
+    case C::TxFine:
+        return FormatInteger(column == C::RxFine ? record.RxFine : record.TxFine);
+    default: {
+        const int f = GridField(column);
+        return ChannelSwitchText(f, *SwitchMember(record, f), languageIndex);
+    }
+    }
+}
+
+ToneParse ParseToneText(std::string_view text)
+{
+    const std::string_view t = TrimText(text);
+    const auto& list = ToneList();
+    for (int k = 0; k < ToneCount; ++k)
+        if (SameTextIgnoringCase(t, list[static_cast<std::size_t>(k)])) return {k, {}};
+    if (const auto value = ParseNumericText(t)) {
+        for (int k = FirstCtcssPosition; k < FirstDcsPosition; ++k)
+            if (ParseNumericText(list[static_cast<std::size_t>(k)]) == value) return {k, {}};
+        return {0, Fail(ParseStatus::NotHeld, "tone " + Quoted(t) + " is not in this radio's CTCSS list")};
+    }
+    // D023N is the list's form; D023I / D023R (inverted) and unknown codes are well-formed DCS texts.
+    if (t.size() == 5 && (t[0] == 'D' || t[0] == 'd') && IsNumericText(t.substr(1, 3)) &&
+        t.substr(1, 3).find('.') == std::string_view::npos) {
+        const char pol = t[4];
+        if (pol == 'I' || pol == 'i' || pol == 'R' || pol == 'r')
+            return {0, Fail(ParseStatus::NotHeld, "DCS code " + Quoted(t) + " is inverted; this radio has normal polarity only")};
+        if (pol == 'N' || pol == 'n')
+            return {0, Fail(ParseStatus::NotHeld, "DCS code " + Quoted(t) + " is not in this radio's DCS list")};
+    }
+    return {0, Fail(ParseStatus::Malformed, Quoted(t) + " is not a tone (Off, 88.5, D023N)")};
+}
+
+FreqParse ParseFreqText(const Document& doc, std::string_view text, int languageIndex)
+{
+    const auto value = ParseNumericText(text);
+    if (!value) return {0, Fail(ParseStatus::Malformed, texts::MsgNotNumeric + std::string(": ") + Quoted(TrimText(text)))};
+    CollectingPrompt prompt;
+    Document& d = const_cast<Document&>(doc);  // read only: the range check takes a context
+    const ChannelContext ctx{d, prompt, languageIndex, nullptr};
+    const double f = FreqCheckRange(ctx, *value, false);
+    if (!prompt.Messages.empty())
+        return {0, Fail(ParseStatus::NotHeld, prompt.Messages.front() + " " + Quoted(TrimText(text)))};
+    return {f, {}};
+}
+
+FieldParse ParseChannelField(const Document& doc, ChannelRecord& record, ChannelColumn column, std::string_view text,
+                             int languageIndex)
+{
+    const std::string_view t = TrimText(text);
+    switch (column) {
+    case C::Channel: {
+        const auto ch = ParseInteger(t);
+        if (!ch) return Fail(ParseStatus::Malformed, "channel " + Quoted(t) + " is not a whole number");
+        if (*ch < 1 || *ch > ChannelsPerGroup)
+            return Fail(ParseStatus::NotHeld, "channel " + FormatInteger(*ch) + " is outside 1.." +
+                                                  FormatInteger(ChannelsPerGroup));
+        record.ChNo = static_cast<std::int16_t>(*ch);
+        return {};
+    }
+    case C::RxFreq:
+    case C::TxFreq: {
+        if (t.empty()) {
+            if (column == C::RxFreq) return Fail(ParseStatus::Malformed, "the receive frequency is empty");
+            record.TxFreq = record.RxFreq;  // as the grid: a cleared TX frequency takes RX
+            return {};
+        }
+        const FreqParse p = ParseFreqText(doc, t, languageIndex);
+        if (!p.Result) return p.Result;
+        (column == C::RxFreq ? record.RxFreq : record.TxFreq).Assign(FreqTextToStore(doc, FormatFreq(p.Mhz)));
+        return {};
+    }
+    case C::Decode:
+    case C::Encode: {
+        const ToneParse p = ParseToneText(t);
+        if (!p.Result) return p.Result;
+        StoreTone(record, column, p.Position);
+        return {};
+    }
+    case C::RxFine:
+    case C::TxFine: {
+        const auto v = ParseInteger(t);
+        if (!v || *v < std::numeric_limits<std::int16_t>::min() || *v > std::numeric_limits<std::int16_t>::max())
+            return Fail(ParseStatus::Malformed, Quoted(t) + " is not a fine offset (a whole number)");
+        *FineMember(record, column) = static_cast<std::int16_t>(*v);
+        return {};
+    }
+    default: {
+        const int f = GridField(column);
+        for (int value = 0; value <= 1; ++value)
+            for (int lang = 1; lang <= 2; ++lang)
+                if (SameTextIgnoringCase(t, ChannelSwitchText(f, value, lang))) {
+                    *SwitchMember(record, f) = static_cast<std::int16_t>(value);
+                    return {};
+                }
+        return Fail(ParseStatus::Malformed, Quoted(t) + " is not " + ChannelSwitchText(f, 1, languageIndex) + " or " +
+                                                ChannelSwitchText(f, 0, languageIndex));
+    }
+    }
+}
+
+}  // namespace mv
