@@ -20,8 +20,11 @@ inline constexpr TextTable MsgTxOffsetOutOfBand{
     "A TX offset of %1 MHz puts the TX frequency of channel %2 at %3 MHz, outside the band %4. Nothing was changed.",
     "发射偏移 %1 MHz 使信道 %2 的发射频率为 %3 MHz，超出频段 %4。未做任何更改。"};
 // A bad value in pasted or given rows: line, column title, reason.
-inline constexpr TextTable MsgBadCell{"Line %1, column \"%2\": %3 Nothing was pasted.",
-                                      "第 %1 行，“%2”列：%3 未粘贴任何内容。"};
+inline constexpr TextTable MsgBadCell{"Line %1, column \"%2\": %3\nNothing was pasted.",
+                                      "第 %1 行，“%2”列：%3\n未粘贴任何内容。"};
+inline constexpr TextTable MsgUnknownTitle{"\"%1\" is not a column title.", "“%1”不是列标题。"};
+inline constexpr TextTable MsgTitleTwice{"\"%1\" is a column title for the second time.", "列标题“%1”重复出现。"};
+inline constexpr TextTable MsgCellWithoutTitle{"\"%1\" stands in a column without a title.", "“%1”所在的列没有标题。"};
 inline constexpr TextTable MsgValueNotAllowed{"\"%1\" is not one of the column's values.",
                                               "“%1”不是该列可用的值。"};
 inline constexpr TextTable MsgFreqOutsideBand{"%1 is outside the band %2.", "%1 超出频段 %2。"};
