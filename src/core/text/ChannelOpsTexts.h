@@ -2,6 +2,9 @@
 // Messages, captions of the undo steps and command captions of the channel
 // operations on many rows. "%1", "%2", ... are filled by FillText.
 
+#include <array>
+#include <string_view>
+
 #include "text/TextTable.h"
 
 namespace mv::texts {
@@ -51,5 +54,51 @@ inline constexpr TextTable CapCopyGroup{"Copy Group %1 to %2", "复制组 %1 到
 inline constexpr TextTable CapMoveGroup{"Move Group %1 to %2", "移动组 %1 到组 %2"};
 inline constexpr TextTable CapSwapGroups{"Swap Groups %1 and %2", "交换组 %1 和组 %2"};
 inline constexpr TextTable CapClearGroup{"Clear Group %1", "清空组 %1"};
+
+}  // namespace mv::texts
+
+namespace mv::texts {
+
+// The row commands of the Edit menu and the grid's context menu, by action
+// name. Letters unique in the Edit menu (C O I M U R are the menu's others).
+struct RowMenuCaption {
+    std::string_view Name;
+    TextTable Text;
+};
+inline constexpr std::array<RowMenuCaption, 15> RowMenuCaptions{{
+    {"mnuEditCut", {"Cu&t", "剪切(&T)"}},
+    {"mnuEditCopy", {"Cop&y", "复制(&Y)"}},
+    {"mnuEditPaste", {"&Paste", "粘贴(&P)"}},
+    {"mnuEditPasteInsert", {"Paste S&hifting Down", "粘贴并下移(&H)"}},
+    {"mnuEditInsertRow", {"Insert Empty Ro&w", "插入空行(&W)"}},
+    {"mnuEditDeleteRows", {"&Delete Rows", "删除行(&D)"}},
+    {"mnuEditBlankRows", {"&Blank Rows (Leave a Gap)", "清空行(保留空位)(&B)"}},
+    {"mnuEditMoveUp", {"Mo&ve Rows Up", "上移行(&V)"}},
+    {"mnuEditMoveDown", {"Move Rows Dow&n", "下移行(&N)"}},
+    {"mnuEditMoveTo", {"Move Rows to Channe&l...", "移到信道(&L)..."}},
+    {"mnuEditSelectAll", {"Select &All Rows", "全选行(&A)"}},
+    {"mnuEditSortAsc", {"Sort by RX &Frequency, Ascending", "按接收频率升序排序(&F)"}},
+    {"mnuEditSortDesc", {"Sort by RX Frequency, D&escending", "按接收频率降序排序(&E)"}},
+    {"mnuEditSetColumn", {"&Set Column of Rows...", "设置行的列值(&S)..."}},
+    {"mnuEditGroups", {"Copy, Move, Swap or Clear &Group...", "复制、移动、交换或清空组(&G)..."}},
+}};
+
+// The dialogs of the row commands.
+inline constexpr TextTable CapMoveToTitle{"Move Rows to Channel", "移到信道"};
+inline constexpr TextTable CapMoveToLabel{"First channel of the rows:", "这些行的第一个信道："};
+inline constexpr TextTable CapSetColumnTitle{"Set Column of Rows", "设置行的列值"};
+inline constexpr TextTable CapColumnLabel{"Column:", "列："};
+inline constexpr TextTable CapValueLabel{"Value:", "值："};
+inline constexpr TextTable CapTxOffsetLabel{"TX offset from RX (MHz):", "发射相对接收的偏移 (MHz)："};
+inline constexpr TextTable CapGroupsTitle{"Channel Groups", "信道组"};
+inline constexpr TextTable CapGroupOperationLabel{"Operation:", "操作："};
+inline constexpr TextTable CapOtherGroupLabel{"Other group:", "另一组："};
+// %1 the group shown.
+inline constexpr std::array<TextTable, 4> CapGroupOperations{{
+    {"Copy group %1 to", "复制组 %1 到"},
+    {"Move group %1 to", "移动组 %1 到"},
+    {"Swap group %1 with", "交换组 %1 与"},
+    {"Clear group %1", "清空组 %1"},
+}};
 
 }  // namespace mv::texts

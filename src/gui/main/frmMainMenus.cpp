@@ -30,7 +30,11 @@ struct MenuSpec {
 
 const MenuSpec MenuBar[] = {
     {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "", "mnuFileExit"}},
-    {"mnuEdit", {"mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG"}},
+    {"mnuEdit", {"mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
+                 // The channel grid's row commands (frmMainEdit.cpp).
+                 "", "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditPasteInsert", "", "mnuEditInsertRow",
+                 "mnuEditDeleteRows", "mnuEditBlankRows", "", "mnuEditMoveUp", "mnuEditMoveDown", "mnuEditMoveTo", "",
+                 "mnuEditSelectAll", "mnuEditSortAsc", "mnuEditSortDesc", "mnuEditSetColumn", "mnuEditGroups"}},
     {"mnuProgram", {"mnuReadFromRadio", "mnuWriteToRadio"}},
     {"mnuSet", {"mnuComm", "mnuLanguage", "MnuInitial"}},
     {"mnuView", {"mnuTreeView", "", "mnuViewToolbar", "mnuViewStatusBar"}},
@@ -118,6 +122,7 @@ void frmMain::BuildMenus()
     on("mnuWindowCascade", [this] { CascadeEditorWindows(); });
     on("mnuCloseAll", [this] { CloseEditorWindows(); });
     on("mnuHelpAbout", [this] { About(); });
+    BuildRowCommandItems();
 }
 
 void frmMain::BuildToolbar()
@@ -164,6 +169,7 @@ void frmMain::ApplyMainCaptions()
     ShowDocumentCaption();
     for (const auto& caption : texts::MenuCaptions)
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
+    ApplyRowCommandCaptions();
     for (const auto& spec : Toolbar)
         if (spec.TooltipFrom)
             toolButtons_.value(QString::fromUtf8(spec.Key))
