@@ -17,6 +17,7 @@ PromptAnswer StderrPrompt::Ask(const std::string& text, PromptButtons buttons, P
     case PromptButtons::Ok:
         return PromptAnswer::Ok;
     case PromptButtons::YesNo:
+    case PromptButtons::RestoreDiscard:
         err_ << "(answered No: not an interactive run)\n";
         return PromptAnswer::No;
     case PromptButtons::OkCancel:

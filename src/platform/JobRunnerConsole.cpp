@@ -77,6 +77,7 @@ PromptAnswer ConsolePrompt::Ask(const std::string& text, PromptButtons buttons, 
     }
     case PromptButtons::YesNo:
     case PromptButtons::YesNoCancel:
+    case PromptButtons::RestoreDiscard:
         answer = PromptAnswer::No;
         break;
     }

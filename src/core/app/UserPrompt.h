@@ -7,7 +7,8 @@
 
 namespace mv {
 
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// RestoreDiscard: "Restore" answers Yes, "Discard" No.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, RestoreDiscard };
 enum class PromptIcon { None, Warning, Question, Error, Information };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
 

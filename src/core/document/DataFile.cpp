@@ -66,6 +66,8 @@ bool OpenDataFile(Document& doc, const std::string& path, const OpenContext& ctx
     doc.SavedSnapshot = record;
     doc.SavedSnapshot.FileVersion.Assign(ProgramDataVersion);
     RestoreSnapshot(doc);
+    // As a save would write it, so the document opens unmodified.
+    TakeSnapshot(doc);
     doc.DocumentPath = path;
     doc.IsUntitled = false;
     return true;

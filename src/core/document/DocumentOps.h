@@ -17,6 +17,10 @@ int ModelTypeFromCode(std::string_view modelCode);
 // Derives BandLowerLimit and BandUpperLimit from doc.BandText.
 void SetBandLimits(Document& doc);
 
+// The record as SaveDataFile writes it: the live record stamped with the
+// document's model code, band and the program's data version.
+DataFileRecord RecordAsSaved(const Document& doc);
+// Stamps the live record as a save does and takes it as the saved state.
 void TakeSnapshot(Document& doc);
 void RestoreSnapshot(Document& doc);
 
@@ -52,6 +56,7 @@ bool OpenDataFile(Document& doc, const std::string& path, const OpenContext& ctx
 // still counts as modified.
 bool SaveDataFile(Document& doc, UserPrompt& prompt, int languageIndex);
 
+// Whether RecordAsSaved differs from SavedSnapshot anywhere but the selected group.
 bool IsDocumentModified(const Document& doc);
 std::string DocumentCaption(const Document& doc, int languageIndex);
 

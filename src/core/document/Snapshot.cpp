@@ -14,14 +14,21 @@ namespace {
 constexpr const char* ReservedModelCode = "QK55";
 }
 
-void TakeSnapshot(Document& doc)
+DataFileRecord RecordAsSaved(const Document& doc)
 {
-    auto& info = doc.Record.ModelInfo;
+    DataFileRecord record = doc.Record;
+    auto& info = record.ModelInfo;
     info.RadioModel.AssignWithNul(doc.ModelCode);
     info.BandIndex = static_cast<std::int16_t>(BandIndexFromText(doc.BandText));
     info.ModelType = static_cast<std::int16_t>(ModelTypeFromCode(doc.ModelCode));
     info.RadioModel2.AssignWithNul(doc.ModelCode);
-    doc.Record.FileVersion.Assign(ProgramDataVersion);
+    record.FileVersion.Assign(ProgramDataVersion);
+    return record;
+}
+
+void TakeSnapshot(Document& doc)
+{
+    doc.Record = RecordAsSaved(doc);
     doc.SavedSnapshot = doc.Record;
 }
 
@@ -59,6 +66,8 @@ void LoadTemplate(Document& doc, const std::string& path)
         if (RecordIndexesInRange(record)) {
             doc.SavedSnapshot = record;
             RestoreSnapshot(doc);
+            // Taken as a save would write it, so a fresh template is unmodified.
+            TakeSnapshot(doc);
             return;
         }
     }

@@ -17,6 +17,7 @@
 
 namespace mv::gui {
 
+class DocumentEdits;
 class FileDialogs;
 class SettingsStore;
 
@@ -29,6 +30,10 @@ struct AppContext : AppState {
     UserPrompt* Prompt = nullptr;
     FileDialogs* Dialogs = nullptr;
     SettingsStore* Store = nullptr;
+    // The edit history's entry point (app/DocumentEdits.h); set by the main window.
+    DocumentEdits* Edits = nullptr;
+    // Where the recovery copy is kept ($XDG_STATE_HOME/mv8273); empty keeps none.
+    QString RecoveryFolder;
     const CodePage* Codes = nullptr;
     // ListSerialPorts: the serial ports as the port dialog lists them.
     std::function<QStringList()> ListPorts;

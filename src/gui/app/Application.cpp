@@ -3,6 +3,7 @@
 #include "CodePageQt.h"
 #include "InstallLocator.h"
 #include "PortList.h"
+#include "RecoveryFile.h"
 #include "app/QtText.h"
 #include "app/GuiStartUp.h"
 #include "main/frmMain.h"
@@ -14,6 +15,7 @@ Application::Application() : prompt_(ctx_.Settings.LanguageIndex)
     ctx_.Paths = platform::DiscoverInstallPaths();
     platform::EnsureUserSettingsFile(ctx_.Paths);
     store_ = std::make_unique<IniSettingsStore>(ctx_.Paths.SettingsFile, QString());
+    ctx_.RecoveryFolder = platform::RecoveryFolder();
     ctx_.Prompt = &prompt_;
     ctx_.Dialogs = &dialogs_;
     ctx_.Store = store_.get();

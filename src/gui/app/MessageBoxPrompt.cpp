@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/QtText.h"
+#include "text/HistoryTexts.h"
 #include "text/MainTexts.h"
 
 namespace mv::gui {
@@ -29,6 +31,7 @@ QMessageBox::StandardButtons ToButtons(PromptButtons buttons)
     case PromptButtons::Ok: return QMessageBox::Ok;
     case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::RestoreDiscard: return QMessageBox::NoButton;
     case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case PromptButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     }
@@ -64,6 +67,17 @@ PromptAnswer MessageBoxPrompt::Ask(const std::string& text, PromptButtons button
     QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
     QMessageBox box(ToIcon(icon), Q(texts::ApplicationTitle), Q(text), ToButtons(buttons), parent);
     CaptionButtons(box, languageIndex_);
+    if (buttons == PromptButtons::RestoreDiscard) {
+        // Neither button answers Escape: closing the box decides nothing.
+        const int lang = languageIndex_ == 2 ? 2 : 1;
+        QPushButton* restore = box.addButton(Q(texts::BtnRestore, lang), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(Q(texts::BtnDiscard, lang), QMessageBox::DestructiveRole);
+        box.setDefaultButton(restore);
+        box.exec();
+        if (box.clickedButton() == restore) return PromptAnswer::Yes;
+        if (box.clickedButton() == discard) return PromptAnswer::No;
+        return PromptAnswer::Cancel;
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return PromptAnswer::Ok;
     case QMessageBox::Yes: return PromptAnswer::Yes;

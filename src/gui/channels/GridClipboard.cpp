@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "app/AppContext.h"
+#include "app/DocumentEdits.h"
 #include "app/QtText.h"
 #include "channels/ChannelClipboard.h"
 #include "channels/ChannelColumns.h"
@@ -331,11 +332,12 @@ bool frmCommChInfo::PasteIntoEditor(const QString& text)
 
 bool frmCommChInfo::PerformRowOp(const std::string& caption, const std::function<ChannelOpResult(Document&)>& op)
 {
-    (void)caption;
-    // What the open editor holds belongs to the document before the operation.
+    // What the open editor holds belongs to the document before the operation
+    // (a step of its own).
     CommitEdit();
     ChannelOpResult result;
-    Guarded(texts::chinfo_error::SaveShowGridData, [&] { result = op(ctx_.Doc); });
+    Guarded(texts::chinfo_error::SaveShowGridData,
+            [&] { ChangeDocument(ctx_, Q(caption), [&] { result = op(ctx_.Doc); }, this); });
     if (!result.Ok) {
         if (!result.Message.empty()) ctx_.Prompt->Tell(result.Message, PromptIcon::Warning);
         return false;

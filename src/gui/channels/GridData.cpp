@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "app/AppContext.h"
+#include "app/DocumentEdits.h"
 #include "app/QtText.h"
 #include "channels/ChannelOps.h"
 #include "channels/ChannelView.h"
@@ -102,8 +103,12 @@ void frmCommChInfo::Combo1_Click(int group, int index)
     bool ok = false;
     const int channel = list->itemText(index).toInt(&ok);
     if (!ok) return;
-    ctx_.Doc.Record.OptFeatures[static_cast<std::size_t>(EmergencyChannelElement + group)] =
-        static_cast<std::int16_t>(channel - 1);
+    const QString caption = Q(texts::ChGroupLetters[static_cast<std::size_t>(group)]) + QLatin1Char(' ') +
+                            Q(texts::ChEmergencyLabel, ctx_.Lang());
+    ChangeDocument(ctx_, caption, [&] {
+        ctx_.Doc.Record.OptFeatures[static_cast<std::size_t>(EmergencyChannelElement + group)] =
+            static_cast<std::int16_t>(channel - 1);
+    }, this);
 }
 
 }  // namespace mv::gui

@@ -8,16 +8,20 @@
 // so a cell always ends with what was stored.
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include "app/AppContext.h"
+#include "app/DocumentEdits.h"
 #include "app/QtText.h"
 #include "channels/ChannelOps.h"
 #include "channels/FreqText.h"
 #include "channels/NumberText.h"
 #include "channels/frmCommChInfo.h"
+#include "dialogs/FrmComSet.h"
 #include "text/ChannelTexts.h"
+#include "text/HistoryTexts.h"
 
 namespace mv::gui {
 
@@ -145,12 +149,14 @@ void frmCommChInfo::SaveShowGridData()
             HideEditor(text1_);
             const QString typed = text1_->text();
             if (cell) cell->setText(FormatTyped(typed));
-            SaveChannelEdit(Channels(), editRow_, editCol_, U(typed));
+            ChangeDocument(ctx_, StepCaption(editRow_, editCol_),
+                           [&] { SaveChannelEdit(Channels(), editRow_, editCol_, U(typed)); }, this);
         } else {
             QComboBox* list = ListEditor(editCol_ - 2);
             if (!list || list->isHidden()) return;
             if (cell) cell->setText(list->currentText());
-            SaveChannelEdit(Channels(), editRow_, editCol_, list->currentIndex());
+            ChangeDocument(ctx_, StepCaption(editRow_, editCol_),
+                           [&] { SaveChannelEdit(Channels(), editRow_, editCol_, list->currentIndex()); }, this);
         }
     });
     // After a failure the row shows what the record holds, not what was typed.
@@ -172,7 +178,8 @@ void frmCommChInfo::Text1_Validate()
         if (text1_->isHidden()) return;
         // Hidden first, so the cell entry that follows does not store it again.
         HideEditor(text1_);
-        SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text()));
+        ChangeDocument(ctx_, StepCaption(editRow_, editCol_),
+                       [&] { SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text())); }, this);
     });
 }
 
@@ -191,12 +198,53 @@ void frmCommChInfo::CommitEdit()
     Guarded(texts::chinfo_error::SaveShowGridData, [this] {
         if (editRow_ <= 0 || editCol_ <= 0) return;
         if (!text1_->isHidden()) {
-            SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text()));
+            ChangeDocument(ctx_, StepCaption(editRow_, editCol_),
+                           [&] { SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text())); }, this);
             text1_->setText(CellText(editRow_, editCol_));
         } else if (editCol_ >= field::Busy) {
             SaveShowGridData();
         }
     });
+}
+
+QString frmCommChInfo::StepCaption(int row, int col) const
+{
+    const int lang = ctx_.Lang();
+    const QString title = col >= 0 && col < ColumnCount ? Q(texts::ChColumnTitles[static_cast<std::size_t>(col)], lang)
+                                                       : QString();
+    return Q(texts::StepChannel, lang) + QString::number(row) + QLatin1Char(' ') + title;
+}
+
+void frmCommChInfo::ShowDocument()
+{
+    Guarded(texts::chinfo_error::SetGridData, [this] {
+        {
+            const QSignalBlocker quiet(combo2_);
+            QStringList bands;
+            for (int i = 0; i < combo2_->count(); ++i) bands << combo2_->itemText(i);
+            combo2_->setCurrentIndex(combo2_->findText(ComboTextMatch(bands, Q(ctx_.Doc.BandText))));
+        }
+        const int group = ctx_.Doc.Record.SelectedGroup;
+        if (group >= 0 && group < GroupCount) {
+            const QSignalBlocker quiet(combo6_);
+            combo6_->setCurrentIndex(group);
+        }
+        SetGridData();
+        ShowTitle();
+        // The open editor shows what the record now holds, so that leaving it
+        // stores nothing the user did not type.
+        if (editRow_ > 0 && editCol_ > 0) {
+            const QString stored = CellText(editRow_, editCol_);
+            if (!text1_->isHidden()) {
+                text1_->setText(stored);
+                if (!stored.isEmpty()) text1_->selectAll();
+            } else if (QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr;
+                       list && !list->isHidden()) {
+                list->setCurrentIndex(list->findText(stored));
+            }
+        }
+    });
+    ApplyOptionColumns();
 }
 
 void frmCommChInfo::SetEditNoVisable()

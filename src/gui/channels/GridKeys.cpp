@@ -123,6 +123,11 @@ bool frmCommChInfo::Text1_KeyPress(QKeyEvent* event)
             return;
         }
         if (MoveByKey(event, true)) return;
+        // The editor's own undo of its typing (the key reaches it only then).
+        if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+            consumed = false;
+            return;
+        }
         if (!FreqEditorAdmitsText(event->text())) return;
         consumed = false;
     });

@@ -72,6 +72,7 @@ public:
     bool IsChInfoShown() const { return chInfoShown_; }
     void SetOptionColumnsVisible(bool visible) override;
     void CommitEdit() override;
+    void ShowDocument() override;
 
     // The grid's own procedures, public as the other windows of the program
     // may move the edit too.
@@ -195,6 +196,8 @@ private:
     // that procedure, the window stays open.
     bool Guarded(const char* failureText, const std::function<void()>& procedure);
     QTableWidgetItem* Cell(int row, int col) const;
+    // The undo step's name for an edit of a cell: "Channel 5 RX Frequency".
+    QString StepCaption(int row, int col) const;
 
     AppContext& ctx_;
     std::function<void()> newDocument_;

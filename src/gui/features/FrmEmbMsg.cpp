@@ -8,11 +8,13 @@
 
 #include "app/AppContext.h"
 #include "app/ButtonCaptions.h"
+#include "app/DocumentEdits.h"
 #include "app/QtText.h"
 #include "features/CloseEditor.h"
 #include "features/MessageLine.h"
 #include "features/TextBoxGuards.h"
 #include "text/FeatureTexts.h"
+#include "text/HistoryTexts.h"
 
 namespace mv::gui {
 
@@ -80,7 +82,15 @@ void FrmEmbMsg::Text1_LostFocus(int index)
     // Leaving a box unchanged keeps its line byte for byte (whatever follows
     // the NUL in a line read from a file or a radio).
     if (typed == ShowMessageLine(line)) return;
-    StoreMessageLine(line, typed);
+    const int lang = ctx_.Lang();
+    const QString caption = Q(texts::StepMessageLine, lang) + QString::number(index + 1) +
+                            Q(texts::StepMessageLineAfter, lang);
+    ChangeDocument(ctx_, caption, [&] { StoreMessageLine(line, typed); }, this);
+}
+
+void FrmEmbMsg::ShowDocument()
+{
+    ShowLines();
 }
 
 void FrmEmbMsg::CommitEdit()

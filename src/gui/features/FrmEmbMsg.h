@@ -23,6 +23,7 @@ public:
 
     // Validates the box that has the focus: its line is stored.
     void CommitEdit() override;
+    void ShowDocument() override;
 
     // Stores box `index` (0 or 1) into its line.
     void Text1_LostFocus(int index);

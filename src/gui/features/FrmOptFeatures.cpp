@@ -13,6 +13,7 @@
 
 #include "app/AppContext.h"
 #include "app/ButtonCaptions.h"
+#include "app/DocumentEdits.h"
 #include "app/QtText.h"
 #include "app/Twips.h"
 #include "editors/ChannelGridColumns.h"
@@ -20,6 +21,7 @@
 #include "features/CloseEditor.h"
 #include "features/OptFeatureLists.h"
 #include "text/FeatureTexts.h"
+#include "text/HistoryTexts.h"
 
 namespace mv::gui {
 
@@ -212,7 +214,8 @@ void FrmOptFeatures::SaveOptFeat(int id)
     else
         return;
 
-    const OptSaveResult result = mv::SaveOptFeat(ctx_.Doc.Record, id, value);
+    OptSaveResult result;
+    ChangeDocument(ctx_, StepCaption(id), [&] { result = mv::SaveOptFeat(ctx_.Doc.Record, id, value); }, this);
     const OptFeatView view = mv::ShowOptFeat(ctx_.Doc.Record.OptFeatures);
     for (int changed : result.ChangedControls) ShowControl(changed, view);
     // A refused choice shows the stored value again.
@@ -233,6 +236,21 @@ void FrmOptFeatures::Check1_Click(int index)
     // their own options.
     if (ChannelGridColumns* grid = Grid())
         grid->SetOptionColumnsVisible(ChannelOptionColumnsVisible(ctx_.Doc.Record.OptFeatures));
+}
+
+QString FrmOptFeatures::StepCaption(int id) const
+{
+    const int lang = ctx_.Lang();
+    if (Combo1(id)) return Q(OptListLabel(id, lang));
+    const int box = id - OptCheckIdBase;
+    if (box >= 0 && static_cast<std::size_t>(box) < texts::OptCheckCaptions.size())
+        return Q(texts::PlainCaption(texts::OptCheckCaptions[static_cast<std::size_t>(box)][lang]));
+    return QString();
+}
+
+void FrmOptFeatures::ShowDocument()
+{
+    ShowOptFeat();
 }
 
 ChannelGridColumns* FrmOptFeatures::Grid() const

@@ -35,6 +35,7 @@ public:
     // Stores control `id` (list 0..27, check box 100 + box number) into
     // OptFeatures and shows what the rules changed besides.
     void SaveOptFeat(int id);
+    void ShowDocument() override;
 
     QComboBox* Combo1(int index) const;
     QLabel* Label1(int index) const;
@@ -54,6 +55,8 @@ private:
     void ShowEnabledStates(bool voxTimeEnabled, bool channelOptionsEnabled);
     // The open channel grid, when there is one.
     ChannelGridColumns* Grid() const;
+    // The undo step's name for a change of control id: its label.
+    QString StepCaption(int id) const;
 
     AppContext& ctx_;
     QPointer<QMdiArea> area_;

@@ -46,13 +46,15 @@ bool RadioCommands::JobRunning() const
 
 void RadioCommands::ReadFromRadio()
 {
+    // A read replaces the document: the unsaved-changes question comes first, as for Open.
+    if (JobRunning()) return;
+    if (!main_.SaveChangesFirst()) return;
     Runner().Job().StartRead();
 }
 
 void RadioCommands::WriteToRadio()
 {
-    for (QMdiSubWindow* sub : main_.WindowArea()->subWindowList())
-        if (auto* editor = dynamic_cast<EditorWindow*>(sub->widget())) editor->CommitEdit();
+    main_.StoreOpenEdits();
     main_.TimerWrite().start();
 }
 
@@ -107,6 +109,7 @@ void RadioCommands::DocumentReadFromRadio()
     main_.Change_Language();
     main_.OpenEditorWindow(NameChannelWindow);
     main_.CascadeEditorWindows();
+    main_.RecordDocumentRead();
 }
 
 void RadioCommands::ShowRadioInfo()

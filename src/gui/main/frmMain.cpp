@@ -11,7 +11,10 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
+#include "RecoveryFile.h"
 #include "app/AppContext.h"
+#include "app/DocumentEdits.h"
+#include "document/DocumentOps.h"
 #include "app/QtText.h"
 #include "app/SettingsStore.h"
 #include "app/Twips.h"
@@ -19,6 +22,7 @@
 #include "main/RadioCommands.h"
 #include "main/ToolbarIcons.h"
 #include "main/TreePane.h"
+#include "text/HistoryTexts.h"
 #include "text/SharedTexts.h"
 
 namespace mv::gui {
@@ -41,7 +45,9 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
     timerReNew_.setObjectName(QStringLiteral("TimerReNew"));
     timerReNew_.setInterval(TimerReNewInterval);
     timerReNew_.setSingleShot(true);
-    connect(&timerReNew_, &QTimer::timeout, this, [this] { LoadNewDoc(); });
+    // Started by the channel window for a change of band.
+    connect(&timerReNew_, &QTimer::timeout, this,
+            [this] { LoadTemplateAndShow(NewTemplateName(ctx_.Doc), Q(texts::StepBand, ctx_.Lang())); });
 
     timerWrite_.setObjectName(QStringLiteral("TimerWrite"));
     timerWrite_.setInterval(TimerWriteInterval);
@@ -61,6 +67,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
 
     BuildCentralArea();
     BuildMenus();
+    BuildHistory();
     BuildToolbar();
     BuildStatusBar();
 
@@ -70,7 +77,12 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
     UpdateClock();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // Ending here is a clean end: nothing is left to recover.
+    if (recovery_) recovery_->Remove();
+    if (ctx_.Edits == edits_) ctx_.Edits = nullptr;
+}
 
 void frmMain::BuildCentralArea()
 {
@@ -141,6 +153,9 @@ void frmMain::Load()
     ApplyMainCaptions();
     pane_->Rebuild(ctx_.Lang());
     LoadNewDoc1();
+    // The start document is where undo stops.
+    edits_->Reset();
+    OfferRecovery();
 }
 
 void frmMain::OnSplitterDragged(int dx)
@@ -197,6 +212,8 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     if (!isMinimized()) StorePlacement();
     platform::RestoreDecimalSeparator(ctx_.SavedSeparator);
+    recoveryTimer_.stop();
+    recovery_->Remove();
     event->accept();
 }
 

@@ -22,9 +22,14 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
+namespace mv::platform {
+class RecoveryFile;
+}
+
 namespace mv::gui {
 
 struct AppContext;
+class DocumentEdits;
 class RadioCommands;
 class SplitterBar;
 class TreePane;
@@ -81,6 +86,19 @@ public:
     void ToggleStatusBar();
     void EmbeddedMessage();
 
+    // The edit history (app/DocumentEdits.h; also reachable as Context().Edits).
+    DocumentEdits& Edits() { return *edits_; }
+    // Edit > Undo / Redo (Ctrl+Z; Ctrl+Shift+Z, Ctrl+Y).
+    void UndoEdit();
+    void RedoEdit();
+    // Stores the edit still open in any editor window (a cell, a message line).
+    // Every command that saves, writes, replaces or closes the document calls it first.
+    void StoreOpenEdits();
+    // The unsaved-changes question and its save; false when the caller must stop.
+    bool SaveChangesFirst();
+    // A completed read from the radio: one undo step.
+    void RecordDocumentRead();
+
     // The main window was activated: applies a language chosen since.
     void OnActivated();
 
@@ -106,9 +124,14 @@ private:
     void UpdateClock();
     void OnTreeNode(const QString& key);
     void OnSplitterDragged(int dx);
-    void LoadTemplateAndShow(const std::string& templateName);
-    // The unsaved-changes question and its save; false when the caller must stop.
-    bool SaveChangesFirst();
+    void LoadTemplateAndShow(const std::string& templateName, const QString& stepCaption = QString());
+    // frmMainHistory.cpp: the Edit menu's history items and the recovery copy.
+    void BuildHistory();
+    void UpdateUndoActions();
+    void ShowChangedDocument(QWidget* source);
+    void DocumentSaved();
+    void KeepRecoveryCopy();
+    void OfferRecovery();
     // Saves under DocumentPath, through Save As while untitled; false when not saved.
     bool SaveForLeaving();
     bool SaveAsDialog();
@@ -134,6 +157,9 @@ private:
     RadioCommands* radio_ = nullptr;
     std::unique_ptr<platform::ProcessSwitcher> switcher_;
     bool leavingAtOnce_ = false;
+    DocumentEdits* edits_ = nullptr;
+    std::unique_ptr<platform::RecoveryFile> recovery_;
+    QTimer recoveryTimer_;
 };
 
 }  // namespace mv::gui

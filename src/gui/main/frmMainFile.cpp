@@ -7,11 +7,14 @@
 #include <QMdiSubWindow>
 
 #include "app/AppContext.h"
+#include "app/DocumentEdits.h"
 #include "app/FileDialogs.h"
 #include "app/QtText.h"
 #include "document/DocumentOps.h"
 #include "editors/EditorWindow.h"
 #include "main/frmMain.h"
+#include "text/HistoryTexts.h"
+#include "text/MainTexts.h"
 #include "text/SharedTexts.h"
 
 namespace mv::gui {
@@ -21,24 +24,32 @@ QString frmMain::TemplatePath(const std::string& name) const
     return Q(ctx_.Paths.InitFolder) + QLatin1Char('/') + Q(name);
 }
 
-void frmMain::LoadTemplateAndShow(const std::string& templateName)
+void frmMain::LoadTemplateAndShow(const std::string& templateName, const QString& stepCaption)
 {
+    StoreOpenEdits();
     CloseEditorWindows();
     LoadTemplate(ctx_.Doc, U(TemplatePath(templateName)));
+    // A template is no file of the user's: Save must ask for a name rather than
+    // overwrite the file the previous document came from.
+    ctx_.Doc.DocumentPath = UntitledName;
+    ctx_.Doc.IsUntitled = true;
     ApplyMainCaptions();
     OpenEditorWindow(NameChannelWindow);
     ShowDocumentCaption();
     CascadeEditorWindows();
+    // The whole replacement is one step: Undo brings back the previous document and its title.
+    edits_->Record(stepCaption);
 }
 
 void frmMain::LoadNewDoc()
 {
-    LoadTemplateAndShow(NewTemplateName(ctx_.Doc));
+    LoadTemplateAndShow(NewTemplateName(ctx_.Doc), Q(texts::PlainCaption(texts::MenuCaptionOf("mnuFileNew")[ctx_.Lang()])));
 }
 
 void frmMain::LoadNewDoc1()
 {
-    LoadTemplateAndShow(StartTemplateName(ctx_.Doc));
+    LoadTemplateAndShow(StartTemplateName(ctx_.Doc),
+                        Q(texts::PlainCaption(texts::MenuCaptionOf("MnuInitial")[ctx_.Lang()])));
 }
 
 void frmMain::LoadNewDoc_()
@@ -48,6 +59,7 @@ void frmMain::LoadNewDoc_()
 
 void frmMain::InitialSetting()
 {
+    if (!SaveChangesFirst()) return;
     LoadNewDoc1();
 }
 
@@ -60,6 +72,7 @@ void frmMain::FileNew()
 
 void frmMain::ToolbarNew()
 {
+    if (!SaveChangesFirst()) return;
     LoadNewDoc();
 }
 
@@ -67,8 +80,14 @@ bool frmMain::SaveAsDialog()
 {
     const QString chosen = ctx_.Dialogs->GetSaveFileName(this, Q(ctx_.Doc.DocumentPath), fileFilter_);
     if (chosen.isEmpty()) return false;
+    const std::string previousPath = ctx_.Doc.DocumentPath;
     ctx_.Doc.DocumentPath = U(QDir::toNativeSeparators(chosen));
     const bool saved = SaveDataFile(ctx_.Doc, *ctx_.Prompt, ctx_.Lang());
+    // A failed save leaves the document named as it was, not after a file that was never written.
+    if (saved)
+        DocumentSaved();
+    else
+        ctx_.Doc.DocumentPath = previousPath;
     ShowDocumentCaption();
     return saved;
 }
@@ -79,6 +98,7 @@ bool frmMain::SaveForLeaving()
     // having "new.dat" written into whatever the current folder is.
     if (ctx_.Doc.IsUntitled) return SaveAsDialog();
     const bool saved = SaveDataFile(ctx_.Doc, *ctx_.Prompt, ctx_.Lang());
+    if (saved) DocumentSaved();
     ShowDocumentCaption();
     return saved;
 }
@@ -86,8 +106,7 @@ bool frmMain::SaveForLeaving()
 bool frmMain::SaveChangesFirst()
 {
     // An edit still open in an editor window is a change like any other.
-    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
-        if (auto* editor = dynamic_cast<EditorWindow*>(sub->widget())) editor->CommitEdit();
+    StoreOpenEdits();
     if (!IsDocumentModified(ctx_.Doc)) return true;
     switch (ctx_.Prompt->Ask(texts::MsgUnsavedChanges.In(ctx_.Lang()), PromptButtons::YesNoCancel,
                              PromptIcon::Warning)) {
@@ -109,10 +128,12 @@ void frmMain::FileOpen()
     ShowDocumentCaption();
     Change_Language();
     CascadeEditorWindows();
+    edits_->Record(Q(texts::PlainCaption(texts::MenuCaptionOf("mnuFileOpen")[ctx_.Lang()])));
 }
 
 void frmMain::FileSave()
 {
+    StoreOpenEdits();
     if (ctx_.Doc.IsUntitled) {
         FileSaveAs();
         return;
@@ -120,12 +141,13 @@ void frmMain::FileSave()
     const QString name = QFileInfo(Q(ctx_.Doc.DocumentPath)).fileName();
     const std::string question = '"' + U(name) + '"' + texts::MsgOverwrite.In(ctx_.Lang());
     if (ctx_.Prompt->Ask(question, PromptButtons::OkCancel, PromptIcon::Question) != PromptAnswer::Ok) return;
-    SaveDataFile(ctx_.Doc, *ctx_.Prompt, ctx_.Lang());
+    if (SaveDataFile(ctx_.Doc, *ctx_.Prompt, ctx_.Lang())) DocumentSaved();
     ShowDocumentCaption();
 }
 
 void frmMain::FileSaveAs()
 {
+    StoreOpenEdits();
     SaveAsDialog();
 }
 

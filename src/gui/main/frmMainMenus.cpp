@@ -30,7 +30,7 @@ struct MenuSpec {
 
 const MenuSpec MenuBar[] = {
     {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "", "mnuFileExit"}},
-    {"mnuEdit", {"mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
+    {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
                  // The channel grid's row commands (frmMainEdit.cpp).
                  "", "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditPasteInsert", "", "mnuEditInsertRow",
                  "mnuEditDeleteRows", "mnuEditBlankRows", "", "mnuEditMoveUp", "mnuEditMoveDown", "mnuEditMoveTo", "",
@@ -102,6 +102,14 @@ void frmMain::BuildMenus()
     const auto on = [this](const char* name, auto slot) {
         connect(actions_.value(QString::fromLatin1(name)), &QAction::triggered, this, slot);
     };
+    // The platform's standard keys; the captions and their "&" letters stay as they are.
+    const auto keys = [this](const char* name, QKeySequence key) { actions_.value(QString::fromLatin1(name))->setShortcut(key); };
+    keys("mnuFileNew", QKeySequence(Qt::CTRL | Qt::Key_N));
+    keys("mnuFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O));
+    keys("mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S));
+    keys("mnuFileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    keys("mnuFileExit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+
     on("mnuFileNew", [this] { FileNew(); });
     on("mnuFileOpen", [this] { FileOpen(); });
     on("mnuFileSave", [this] { FileSave(); });
@@ -170,6 +178,7 @@ void frmMain::ApplyMainCaptions()
     for (const auto& caption : texts::MenuCaptions)
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
     ApplyRowCommandCaptions();
+    if (edits_) UpdateUndoActions();
     for (const auto& spec : Toolbar)
         if (spec.TooltipFrom)
             toolButtons_.value(QString::fromUtf8(spec.Key))

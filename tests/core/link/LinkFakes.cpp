@@ -145,7 +145,8 @@ PromptAnswer FakePrompt::Ask(const std::string& text, PromptButtons buttons, Pro
     case PromptButtons::OkCancel: return declineByDefault ? PromptAnswer::Cancel : PromptAnswer::Ok;
     case PromptButtons::RetryCancel: return declineByDefault ? PromptAnswer::Cancel : PromptAnswer::Retry;
     case PromptButtons::YesNo:
-    case PromptButtons::YesNoCancel: return declineByDefault ? PromptAnswer::No : PromptAnswer::Yes;
+    case PromptButtons::YesNoCancel:
+    case PromptButtons::RestoreDiscard: return declineByDefault ? PromptAnswer::No : PromptAnswer::Yes;
     }
     return PromptAnswer::Cancel;
 }

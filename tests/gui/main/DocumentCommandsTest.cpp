@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include "gui/MainFixture.h"
 
 namespace mv::gui::test {
@@ -29,12 +31,36 @@ TEST_F(DocumentCommandsTest, NewFromTheMenuAsksFirstAndCancelKeepsTheDocument)
     EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
 }
 
-TEST_F(DocumentCommandsTest, NewFromTheToolbarDoesNotAsk)
+// Toolbar New and Initial Setting replace the document: a modified one asks
+// first, and Cancel keeps everything as it was.
+TEST_F(DocumentCommandsTest, ToolbarNewAndInitialSettingAskForAModifiedDocument)
 {
-    ModifyDocument();
-    main->ToolButton(QStringLiteral("新建"))->trigger();
-    EXPECT_TRUE(prompt.Messages.empty());
-    EXPECT_FALSE(IsDocumentModified(ctx.Doc));
+    const std::pair<const char*, std::function<void(frmMain&)>> commands[] = {
+        {"toolbar New", [](frmMain& m) { m.ToolButton(QStringLiteral("新建"))->trigger(); }},
+        {"Initial Setting", [](frmMain& m) { m.Action(QStringLiteral("MnuInitial"))->trigger(); }},
+    };
+    for (const auto& [what, run] : commands) {
+        SCOPED_TRACE(what);
+        prompt.Messages.clear();
+        main->Action(QStringLiteral("mnuOptFeature"))->trigger();
+        ModifyDocument();
+        const RecordBytes before = SerializeRecord(ctx.Doc.Record);
+        const QStringList windows = SubWindowNames();
+        run(*main);
+        ASSERT_EQ(prompt.Messages.size(), 1u);
+        EXPECT_EQ(prompt.Messages[0].Text, Unsaved);
+        EXPECT_EQ(prompt.Messages[0].Buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+        EXPECT_EQ(SubWindowNames(), windows);
+
+        prompt.Then(PromptAnswer::No);
+        run(*main);
+        EXPECT_FALSE(IsDocumentModified(ctx.Doc));
+        EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
+        prompt.Messages.clear();
+        run(*main);  // unmodified now: no question
+        EXPECT_TRUE(prompt.Messages.empty());
+    }
 }
 
 TEST_F(DocumentCommandsTest, OpenOfAModifiedDocumentAsksAndCancelStops)
@@ -200,14 +226,6 @@ TEST_F(DocumentCommandsTest, ExitWhileMinimisedKeepsTheStoredPlacement)
     EXPECT_FALSE(QFile::exists(TempFile(QStringLiteral("placement.ini"))));
 }
 
-TEST_F(DocumentCommandsTest, InitialSettingReloadsTheStartTemplateWithoutAsking)
-{
-    ModifyDocument();
-    main->Action(QStringLiteral("mnuOptFeature"))->trigger();
-    main->Action(QStringLiteral("MnuInitial"))->trigger();
-    EXPECT_TRUE(prompt.Messages.empty());
-    EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
-}
 
 TEST_F(DocumentCommandsTest, LoadNewDocLaterRunsAfterTheCallerReturns)
 {

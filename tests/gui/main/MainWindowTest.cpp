@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
+#include <QKeySequence>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,8 +60,9 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
     for (QAction* a : main->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
     EXPECT_EQ(MenuItems("mnuFile"), (QStringList{"&New", "&Open", "&Save", "Save &As", "-", "-", "E&xit"}));
-    EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Channel Information", "-", "&Option Features", "-", "-",
-                                                 "Local &Information", "Embedded &Message"}));
+    EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Undo", "&Redo", "-", "&Channel Information", "-",
+                                                 "&Option Features", "-", "-", "Local &Information",
+                                                 "Embedded &Message"}));
     EXPECT_EQ(MenuItems("mnuProgram"), (QStringList{"&Read from Radio", "&Write to Radio"}));
     EXPECT_EQ(MenuItems("mnuSet"), (QStringList{"&Communication Port", "&Language Setup", "&Initial Setting"}));
     EXPECT_EQ(MenuItems("mnuView"), (QStringList{"Tree &View", "-", "&Toolbar", "&Status Bar"}));
@@ -67,8 +70,17 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
     EXPECT_EQ(MenuItems("mnuHelp"), (QStringList{"-", "&About MV-8273"}));
     for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"})
         EXPECT_TRUE(main->Action(QString::fromLatin1(name))->isChecked()) << name;
+    // Only the file commands and the history carry the platform's standard keys.
+    const QMap<QString, QStringList> keys{{"mnuFileNew", {"Ctrl+N"}},          {"mnuFileOpen", {"Ctrl+O"}},
+                                          {"mnuFileSave", {"Ctrl+S"}},         {"mnuFileSaveAs", {"Ctrl+Shift+S"}},
+                                          {"mnuFileExit", {"Ctrl+Q"}},         {"mnuUndo", {"Ctrl+Z"}},
+                                          {"mnuRedo", {"Ctrl+Shift+Z", "Ctrl+Y"}}};
     for (QAction* menu : main->menuBar()->actions())
-        for (QAction* a : menu->menu()->actions()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+        for (QAction* a : menu->menu()->actions()) {
+            QStringList shortcuts;
+            for (const QKeySequence& k : a->shortcuts()) shortcuts << k.toString(QKeySequence::PortableText);
+            EXPECT_EQ(shortcuts, keys.value(a->objectName())) << a->text().toStdString();
+        }
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsByKeyWithSeparatorsAndTooltipsFromTheMenuCaptions)
