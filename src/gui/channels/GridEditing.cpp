@@ -229,6 +229,9 @@ void frmCommChInfo::ShowDocument()
             const QSignalBlocker quiet(combo6_);
             combo6_->setCurrentIndex(group);
         }
+        // The channels may be others now (an undone paste or deletion): the
+        // emergency lists offer what the group holds.
+        InitComboList();
         SetGridData();
         ShowTitle();
         // The open editor shows what the record now holds, so that leaving it

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "GridFixture.h"
+#include "app/DocumentEdits.h"
 #include "channels/ChannelView.h"
 #include "channels/GridDialogs.h"
 
@@ -52,13 +53,22 @@ protected:
     }
 
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+    // The window shows the document as set up, and the history starts there.
+    void Ready()
+    {
+        Reopen();
+        main->Edits().Reset();
+    }
+    QString UndoText() const { return main->Action(QStringLiteral("mnuUndo"))->text(); }
 };
 
 TEST_F(GridRowsTest, CopiedRowsPasteAtTheSelectedRow)
 {
     SetSpread(0, {1, 2, 3, 12});
     ctx.Doc.Record.Record(0, 2).Scan = 0;
-    Reopen();
+    Ready();
+    const DataFileRecord before = ctx.Doc.Record;
     ClickNumber(1);
     ClickNumber(3, Qt::ShiftModifier);
     EXPECT_EQ(Win()->SelectedRows(), (std::vector<int>{1, 2, 3}));
@@ -75,12 +85,20 @@ TEST_F(GridRowsTest, CopiedRowsPasteAtTheSelectedRow)
     // The current cell and its editor are on the pasted rows, showing the record.
     EXPECT_EQ(Win()->CurrentRow(), 10);
     EXPECT_EQ(Win()->FreqEditor()->text(), Win()->CellText(10, 1));
+
+    EXPECT_EQ(UndoText(), QStringLiteral("&Undo Paste 3 Channels"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), SerializeRecord(before));
+    EXPECT_TRUE(Win()->CellText(10, 1).isEmpty());
+    EXPECT_TRUE(Win()->CellText(11, 1).isEmpty());
+    EXPECT_EQ(Win()->CellText(12, 1), QStringLiteral("28.120000"));
+    EXPECT_EQ(Items(Win()->EmergencyList(0)), (QStringList{"1", "2", "3", "12"}));
 }
 
 TEST_F(GridRowsTest, RowsGoThroughTheSystemClipboardIntoAnotherGroup)
 {
     SetSpread(0, {4, 5});
-    Reopen();
+    Ready();
     ClickNumber(4);
     ClickNumber(5, Qt::ShiftModifier);
     Key(Qt::Key_C, Qt::ControlModifier);
@@ -108,6 +126,11 @@ TEST_F(GridRowsTest, RowsGoThroughTheSystemClipboardIntoAnotherGroup)
     EXPECT_EQ(Channel(1, 21)->TxFreq.Str(), "28055000");
     EXPECT_EQ(Win()->CellText(21, 2), QStringLiteral("28.055000"));
     EXPECT_EQ(FindChannelRecord(ctx.Doc.Record, 0, 20), 0);
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Channel(1, 20), nullptr);
+    EXPECT_EQ(Channel(1, 21), nullptr);
+    EXPECT_TRUE(Win()->CellText(21, 1).isEmpty());
 }
 
 TEST_F(GridRowsTest, BadClipboardRowsAreRefusedWholeNamingLineAndColumn)
@@ -168,7 +191,8 @@ TEST_F(GridRowsTest, ContextMenuSortsTheGroup)
     SetChannels(0, {2, 5, 9});
     const char* rx[] = {"28300000", "28100000", "28200000"};
     for (int p = 1; p <= 3; ++p) ctx.Doc.Record.Record(0, p).RxFreq.Assign(rx[p - 1]);
-    Reopen();
+    Ready();
+    const DataFileRecord before = ctx.Doc.Record;
     QMenu* menu = RightClickNumber(5);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Win()->SelectedRows(), std::vector<int>{5});
@@ -179,12 +203,18 @@ TEST_F(GridRowsTest, ContextMenuSortsTheGroup)
     EXPECT_EQ(Win()->CellText(3, 1), QStringLiteral("28.300000"));
     EXPECT_TRUE(Win()->CellText(5, 1).isEmpty());
     EXPECT_EQ(Items(Win()->EmergencyList(0)), (QStringList{"1", "2", "3"}));
+
+    EXPECT_EQ(UndoText(), QStringLiteral("&Undo Sort Group A"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), SerializeRecord(before));
+    EXPECT_EQ(Win()->CellText(5, 1), QStringLiteral("28.100000"));
+    EXPECT_TRUE(Win()->CellText(1, 1).isEmpty());
 }
 
 TEST_F(GridRowsTest, SetColumnSwitchesScanOffOnTheSelectedRows)
 {
     SetSpread(0, {1, 2, 3, 4});
-    Reopen();
+    Ready();
     ClickNumber(2);
     ClickNumber(3, Qt::ShiftModifier);
     QMenu* menu = RightClickNumber(3);
@@ -205,6 +235,14 @@ TEST_F(GridRowsTest, SetColumnSwitchesScanOffOnTheSelectedRows)
     EXPECT_EQ(Channel(0, 3)->Scan, 0);
     EXPECT_EQ(Channel(0, 4)->Scan, 1);
     EXPECT_EQ(Win()->CellText(3, 9), QStringLiteral("Del"));
+
+    EXPECT_EQ(UndoText(), QStringLiteral("&Undo Set Scan of 2 Channels"));
+    // The offscreen platform gives the window no focus back after a dialog.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Focused() != nullptr; }));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    for (int ch = 1; ch <= 4; ++ch) EXPECT_EQ(Channel(0, ch)->Scan, 1) << ch;
+    EXPECT_EQ(Win()->CellText(3, 9), QStringLiteral("Add"));
 }
 
 TEST_F(GridRowsTest, KeysInsertDeleteAndMoveRows)
