@@ -3,7 +3,8 @@
 # build/screenshots/ (English and Chinese main window, port dialog, progress
 # window, both About windows, print list, language dialog, radio information,
 # optional features and local information, channel window in both languages
-# as opened and with a tone list editor open).
+# as opened, with a tone list editor open, and with rows selected and their
+# context menu open).
 # Usage: scripts/screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
