@@ -118,7 +118,8 @@ ClipboardRows ParseChannelRowsText(const Document& doc, std::string_view text, i
     const auto lines = Lines(text);
     if (lines.empty()) return ClipboardRows{false, texts::MsgNoRowsInText.In(lang), {}};
     std::string expected;
-    for (int c = 0; c < GridColumns; ++c) expected += (c > 0 ? "\t" : "") + texts::ChColumnTitles[static_cast<std::size_t>(c)].In(lang);
+    for (int c = 0; c < GridColumns; ++c)
+        expected += (c > 0 ? "\t" : "") + texts::ChColumnTitles[static_cast<std::size_t>(c)].In(lang);
     if (!LooksLikeChannelRows(text)) return ClipboardRows{false, FillText(texts::MsgNoHeader[lang], {expected}), {}};
 
     std::vector<std::optional<ChannelColumn>> columns;  // per cell of a line; nothing for an untitled tail
@@ -134,7 +135,8 @@ ClipboardRows ParseChannelRowsText(const Document& doc, std::string_view text, i
             return Bad(1, std::string(t), FillText(texts::MsgUnknownTitle[lang], {std::string(t)}), lang);
         }
         for (const auto& seen : columns)
-            if (seen == column) return Bad(1, std::string(t), FillText(texts::MsgTitleTwice[lang], {std::string(t)}), lang);
+            if (seen == column)
+                return Bad(1, std::string(t), FillText(texts::MsgTitleTwice[lang], {std::string(t)}), lang);
         columns.push_back(column);
     }
 
@@ -146,7 +148,8 @@ ClipboardRows ParseChannelRowsText(const Document& doc, std::string_view text, i
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (TrimText(cells[i]).empty()) continue;
             if (i >= columns.size())
-                return Bad(lineNo, "", FillText(texts::MsgCellWithoutTitle[lang], {std::string(TrimText(cells[i]))}), lang);
+                return Bad(lineNo, "",
+                           FillText(texts::MsgCellWithoutTitle[lang], {std::string(TrimText(cells[i]))}), lang);
             if (*columns[i] != ChannelColumn::Channel) empty = false;
         }
         if (empty) {
@@ -162,7 +165,8 @@ ClipboardRows ParseChannelRowsText(const Document& doc, std::string_view text, i
         // RX first: an empty or missing TX takes it.
         std::vector<ChannelColumn> order{ChannelColumn::RxFreq, ChannelColumn::TxFreq};
         for (const auto& c : columns)
-            if (*c != ChannelColumn::RxFreq && *c != ChannelColumn::TxFreq && *c != ChannelColumn::Channel) order.push_back(*c);
+            if (*c != ChannelColumn::RxFreq && *c != ChannelColumn::TxFreq && *c != ChannelColumn::Channel)
+                order.push_back(*c);
         for (ChannelColumn id : order) {
             const auto cell = cellOf(id);
             const std::string_view value = cell ? *cell : std::string_view{};

@@ -112,10 +112,12 @@ ChannelOpResult PasteRows(Document& doc, int g, int atRow, const std::vector<Cha
         const int bad = FirstBadField(doc, *rows[i]);
         if (bad == 0) continue;
         const std::string title = texts::ChColumnTitles[static_cast<std::size_t>(bad)].In(lang);
+        const std::string value = ShownValue(*rows[i], bad);
         const std::string reason = (bad == field::RxFreq || bad == field::TxFreq)
-                                       ? FillText(texts::MsgFreqOutsideBand[lang], {ShownValue(*rows[i], bad), doc.BandText})
-                                       : FillText(texts::MsgValueNotAllowed[lang], {ShownValue(*rows[i], bad)});
-        return Refused(FillText(texts::MsgBadCell[lang], {FormatInteger(static_cast<long long>(i + 1)), title, reason}));
+                                       ? FillText(texts::MsgFreqOutsideBand[lang], {value, doc.BandText})
+                                       : FillText(texts::MsgValueNotAllowed[lang], {value});
+        const std::string line = FormatInteger(static_cast<long long>(i + 1));
+        return Refused(FillText(texts::MsgBadCell[lang], {line, title, reason}));
     }
     auto slots = ReadRowSlots(doc.Record, g);
     if (!slots) return Damaged(g, lang);

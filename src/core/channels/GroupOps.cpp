@@ -37,7 +37,8 @@ std::int16_t& Emergency(DataFileRecord& rec, int g)
 
 ChannelOpResult TransferGroup(Document& doc, int from, int to, GroupTransfer kind, int lang)
 {
-    if (!ValidGroup(from) || !ValidGroup(to) || from == to) return Refused(FillText(texts::MsgSameGroup[lang], {GroupName(from)}));
+    if (!ValidGroup(from) || !ValidGroup(to) || from == to)
+        return Refused(FillText(texts::MsgSameGroup[lang], {GroupName(from)}));
     DataFileRecord& rec = doc.Record;
     for (int g : {from, to})
         if (!ReadRowSlots(rec, g)) return Refused(FillText(texts::MsgGroupDamaged[lang], {GroupName(g)}));

@@ -273,7 +273,8 @@ void frmCommChInfo::CopyRowsToClipboard()
     } else if (!text1_->isHidden()) {
         // No rows selected: the value of the cell being edited.
         text = text1_->hasSelectedText() ? text1_->selectedText() : text1_->text();
-    } else if (QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr; list && !list->isHidden()) {
+    } else if (QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr;
+               list && !list->isHidden()) {
         text = list->currentText();
     } else if (CurrentRow() >= 1) {
         text = CellText(CurrentRow(), CurrentCol());
@@ -306,8 +307,8 @@ void frmCommChInfo::PasteFromClipboard(PasteMode mode)
 
 bool frmCommChInfo::PasteIntoEditor(const QString& text)
 {
-    if (text1_->isHidden() && (editCol_ < field::Busy || !ListEditor(editCol_ - 2) || ListEditor(editCol_ - 2)->isHidden()))
-        EnterGridEdit();
+    const QComboBox* open = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr;
+    if (text1_->isHidden() && (!open || open->isHidden())) EnterGridEdit();
     const QString value = text.trimmed();
     if (!text1_->isHidden()) {
         // The characters a key could type, and nothing else, as typing would.
@@ -358,7 +359,8 @@ void frmCommChInfo::ShowAfterRowOp(const std::vector<int>& rows)
         if (row < 1) return;
         // The editor opens again on what the cell holds now; a row without a
         // channel starts with its receive frequency, as the grid's rule is.
-        if (col >= field::TxFreq && col <= field::DecTone && CellText(row, field::RxFreq).isEmpty()) col = field::RxFreq;
+        if (col >= field::TxFreq && col <= field::DecTone && CellText(row, field::RxFreq).isEmpty())
+            col = field::RxFreq;
         if (row == CurrentRow() && col == CurrentCol()) {
             EnterGridEdit();
         } else {

@@ -100,7 +100,8 @@ GroupsDialog::GroupsDialog(int lang, int group, QWidget* parent) : QDialog(paren
     auto* form = new QFormLayout(this);
     operations_ = new QComboBox(this);
     operations_->setObjectName(QStringLiteral("OperationList"));
-    const std::string letter = group >= 0 && group < 6 ? std::string(texts::ChGroupLetters[static_cast<std::size_t>(group)]) : "";
+    const std::string letter =
+        group >= 0 && group < 6 ? std::string(texts::ChGroupLetters[static_cast<std::size_t>(group)]) : "";
     for (const TextTable& op : texts::CapGroupOperations) operations_->addItem(Q(FillText(op[lang], {letter})));
     groups_ = new QComboBox(this);
     groups_->setObjectName(QStringLiteral("OtherGroupList"));

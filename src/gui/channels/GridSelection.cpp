@@ -74,7 +74,8 @@ bool frmCommChInfo::NumberColumnPress(QMouseEvent* event)
     if (mods & Qt::ShiftModifier) {
         const int from = anchorRow_ >= 1 ? anchorRow_ : row;
         if (!(mods & Qt::ControlModifier)) selected_.fill(false);
-        for (int r = std::min(from, row); r <= std::max(from, row); ++r) selected_[static_cast<std::size_t>(r - 1)] = true;
+        for (int r = std::min(from, row); r <= std::max(from, row); ++r)
+            selected_[static_cast<std::size_t>(r - 1)] = true;
     } else if (mods & Qt::ControlModifier) {
         selected_[static_cast<std::size_t>(row - 1)] = !selected_[static_cast<std::size_t>(row - 1)];
         anchorRow_ = row;
