@@ -2,17 +2,21 @@
 // switch and tone set, the option columns shown. Measures opening the window
 // (built, filled, shown and painted once) and switching to the next group
 // (stored, refilled and painted), offscreen. Goal for a group switch: under
-// 30 ms.
+// 30 ms. The row commands: pasting 60 rows into a group and sorting a group,
+// each one undo step, with the grid's redraw; goal under 50 ms each.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QTableWidget>
 
 #include <memory>
 
 #include "app/AppContext.h"
+#include "app/DocumentEdits.h"
+#include "channels/ChannelClipboard.h"
 #include "channels/ChannelOps.h"
 #include "channels/FreqText.h"
 #include "channels/frmCommChInfo.h"
@@ -96,6 +100,48 @@ void BM_SwitchGroup(benchmark::State& state)
     window.close();
 }
 BENCHMARK(BM_SwitchGroup)->Unit(benchmark::kMillisecond);
+
+// The window open on a full group, with an edit history as the program has.
+struct RowSetup : Setup {
+    RowSetup() : edits(ctx), window(ctx, [] {})
+    {
+        ctx.Edits = &edits;
+        edits.Reset();
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    ~RowSetup() { window.close(); }
+    gui::DocumentEdits edits;
+    frmCommChInfo window;
+};
+
+void BM_PasteSixtyRows(benchmark::State& state)
+{
+    RowSetup setup;
+    std::vector<int> all;
+    for (int r = 1; r <= ChannelsPerGroup; ++r) all.push_back(r);
+    // Group B's rows, pasted over group A.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ChannelRowsText(setup.ctx.Doc, 1, all, 1)));
+    for (auto _ : state) {
+        setup.window.SelectRows({1});
+        setup.window.RunRowCommand(gui::RowCommand::Paste);
+        setup.window.Grid()->viewport()->repaint();
+    }
+    benchmark::DoNotOptimize(setup.ctx.Doc.Record.ChannelCount[0]);
+}
+BENCHMARK(BM_PasteSixtyRows)->Unit(benchmark::kMillisecond);
+
+void BM_SortGroup(benchmark::State& state)
+{
+    RowSetup setup;
+    bool ascending = false;
+    for (auto _ : state) {
+        ascending = !ascending;  // each sort changes the order
+        setup.window.RunRowCommand(ascending ? gui::RowCommand::SortAsc : gui::RowCommand::SortDesc);
+        setup.window.Grid()->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_SortGroup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,8 +3,9 @@
 # build/screenshots/ (English and Chinese main window, port dialog, progress
 # window, both About windows, print list, language dialog, radio information,
 # optional features and local information, channel window in both languages
-# as opened and with a tone list editor open), and the first start of the
-# program at 1280x800 and 1920x1080 in both languages.
+# as opened, with a tone list editor open, and with rows selected and their
+# context menu open), and the first start of the program at 1280x800 and
+# 1920x1080 in both languages.
 # Usage: scripts/screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -236,6 +236,9 @@ void frmCommChInfo::ShowDocument()
             const QSignalBlocker quiet(combo6_);
             combo6_->setCurrentIndex(group);
         }
+        // The channels may be others now (an undone paste or deletion): the
+        // emergency lists offer what the group holds.
+        InitComboList();
         SetGridData();
         ShowTitle();
         const QString stored = editRow_ > 0 && editCol_ > 0 ? CellText(editRow_, editCol_) : QString();

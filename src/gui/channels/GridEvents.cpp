@@ -22,6 +22,7 @@ void frmCommChInfo::Combo6_Click(int index)
     if (index < 0 || index >= GroupCount) return;
     // The open edit belongs to the group shown until now.
     SaveShowGridData();
+    SelectRows({});
     SetCurrentCell(0, 0);
     editRow_ = 0;
     SetEditNoVisable();

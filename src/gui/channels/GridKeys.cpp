@@ -7,9 +7,11 @@
 // cell only from the text's edge.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -57,8 +59,20 @@ bool LeavesToAControl(const QFocusEvent* e)
 bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == grid_->viewport()) {
+        if (type == QEvent::MouseButtonPress) return NumberColumnPress(static_cast<QMouseEvent*>(event));
+        if (type == QEvent::ContextMenu) {
+            ShowRowMenuAt(static_cast<QContextMenuEvent*>(event)->pos());
+            return true;
+        }
+        return false;
+    }
     if (watched == text1_) {
         if (type == QEvent::KeyPress) return Text1_KeyPress(static_cast<QKeyEvent*>(event));
+        if (type == QEvent::ContextMenu) {
+            ShowRowMenuAt(text1_->mapTo(grid_->viewport(), static_cast<QContextMenuEvent*>(event)->pos()));
+            return true;
+        }
         if (type == QEvent::ShortcutOverride && DiscardedKey(*static_cast<QKeyEvent*>(event))) {
             // No shortcut of the program takes a clipboard key either.
             event->accept();
@@ -98,6 +112,7 @@ bool frmCommChInfo::Text1_KeyPress(QKeyEvent* event)
 {
     bool consumed = true;
     Guarded(texts::chinfo_error::FreqEditorKeyPress, [&] {
+        if (RowCommandKey(event)) return;
         // No clipboard text and no character outside the frequency's own.
         if (DiscardedKey(*event)) return;
         if (IsEnter(event)) {
@@ -123,6 +138,7 @@ bool frmCommChInfo::Combo8_KeyPress(QKeyEvent* event)
 {
     bool consumed = true;
     Guarded(texts::chinfo_error::ListEditorKeyPress, [&] {
+        if (RowCommandKey(event)) return;
         if (IsEnter(event)) {
             if (CurrentCol() == field::RxFreq && text1_->text().isEmpty())
                 GridNextLine();
@@ -138,6 +154,7 @@ bool frmCommChInfo::Combo8_KeyPress(QKeyEvent* event)
 
 bool frmCommChInfo::Grid_KeyPress(QKeyEvent* event)
 {
+    if (RowCommandKey(event)) return true;
     if (IsEnter(event)) {
         EnterGridEdit();
         return true;

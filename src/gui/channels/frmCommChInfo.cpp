@@ -124,6 +124,8 @@ void frmCommChInfo::BuildControls()
     grid_->setWordWrap(false);
     grid_->setItemDelegate(new CurrentCellDelegate(grid_));
     grid_->installEventFilter(this);
+    // Row selection by the channel-number column, and the row commands' menu.
+    grid_->viewport()->installEventFilter(this);
 
     // The editors live on the grid's viewport, so they scroll with their cell.
     text1_ = new QLineEdit(grid_->viewport());
@@ -199,6 +201,9 @@ void frmCommChInfo::Form_Load()
     bandListLive_ = true;
     rightClickGuard_ = new RightClickGuard(this);
     rightClickGuard_->Install(text1_);
+    // Installed again so this window sees the right button first: it opens the
+    // row commands' menu instead of the editor's own (which stays refused).
+    text1_->installEventFilter(this);
     ApplyOptionColumns();
 }
 

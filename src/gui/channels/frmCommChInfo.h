@@ -18,8 +18,12 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "channels/ChannelContext.h"
+#include "channels/ChannelRows.h"
+#include "channels/RowCommands.h"
 #include "editors/ChannelGridColumns.h"
 #include "editors/EditorWindow.h"
 
@@ -27,6 +31,8 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMouseEvent;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -99,6 +105,25 @@ public:
 
     QSize sizeHint() const override;
 
+    // GridClipboard.cpp: the commands on many rows (Edit menu, context menu,
+    // keys). Each acts on the selected rows, or on the current row when no row
+    // is selected, and is one step of the edit history.
+    void RunRowCommand(RowCommand command);
+    bool RowCommandEnabled(RowCommand command) const;
+    // The grid's context menu, filled with the row commands.
+    QMenu* RowMenu();
+    // Set one column (3..11) of the rows' channels; a TX offset; a group operation
+    // (0 copy to, 1 move to, 2 swap with, 3 clear). The dialogs end in these.
+    void SetColumnOfRows(int fieldCode, int position);
+    void SetTxOffsetOfRows(double offsetMHz);
+    void GroupOperation(int operation, int otherGroup);
+    void MoveRowsToChannel(int channel);
+
+    // GridSelection.cpp: rows selected by the channel-number column.
+    std::vector<int> SelectedRows() const;
+    void SelectRows(const std::vector<int>& rows);
+    bool IsRowSelected(int row) const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -154,6 +179,21 @@ private:
     void Form_Unload();
     void CommandClose_Click();
 
+    // GridSelection.cpp.
+    bool NumberColumnPress(QMouseEvent* event);
+    void ShowSelection();
+    // GridClipboard.cpp.
+    bool RowCommandKey(QKeyEvent* event);
+    void ShowRowMenuAt(const QPoint& viewportPos);
+    std::vector<int> TargetRows() const;
+    int TargetRow() const;
+    void CopyRowsToClipboard();
+    void PasteFromClipboard(PasteMode mode);
+    bool PasteIntoEditor(const QString& text);
+    // Runs op on the document as one step named caption; a refusal is told.
+    bool PerformRowOp(const std::string& caption, const std::function<ChannelOpResult(Document&)>& op);
+    void ShowAfterRowOp(const std::vector<int>& rows);
+
     // The context the channel operations work in, with this window as the grid.
     ChannelContext Channels();
     // Runs a procedure; an unexpected failure shows its message and ends only
@@ -197,6 +237,11 @@ private:
     // Set while the window itself hides an editor, so the focus it loses then
     // is not taken for the user leaving the editor.
     bool hidingEditor_ = false;
+
+    // Row selection: selected_[row - 1]; the anchor of Shift-clicks.
+    std::array<bool, RowCount> selected_{};
+    int anchorRow_ = 0;
+    QMenu* rowMenu_ = nullptr;
 };
 
 }  // namespace mv::gui

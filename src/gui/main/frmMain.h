@@ -130,6 +130,9 @@ protected:
 
 private:
     void BuildMenus();
+    // frmMainEdit.cpp: the Edit menu's row commands of the channel grid.
+    void BuildRowCommandItems();
+    void ApplyRowCommandCaptions();
     void BuildToolbar();
     void BuildStatusBar();
     void BuildCentralArea();

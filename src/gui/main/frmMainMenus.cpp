@@ -36,7 +36,11 @@ struct MenuSpec {
 const MenuSpec MenuBar[] = {
     {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport", "mnuFileExport", "",
                  "mnuFileExit"}},
-    {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG"}},
+    {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
+                 // The channel grid's row commands (frmMainEdit.cpp).
+                 "", "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditPasteInsert", "", "mnuEditInsertRow",
+                 "mnuEditDeleteRows", "mnuEditBlankRows", "", "mnuEditMoveUp", "mnuEditMoveDown", "mnuEditMoveTo", "",
+                 "mnuEditSelectAll", "mnuEditSortAsc", "mnuEditSortDesc", "mnuEditSetColumn", "mnuEditGroups"}},
     {"mnuProgram",
      {"mnuReadFromRadio", "mnuWriteToRadio", "", "mnuRestoreBackup", "", "mnuCompareBeforeWrite", "mnuVerifyAfterWrite"}},
     {"mnuSet", {"mnuComm", "mnuLanguage", "MnuInitial"}},
@@ -155,6 +159,7 @@ void frmMain::BuildMenus()
     on("mnuHelpAbout", [this] { About(); });
     on("mnuHelpCheckConnection", [this] { diag_->CheckConnection(); });
     on("mnuHelpDiagnosticReport", [this] { diag_->SaveDiagnosticReport(); });
+    BuildRowCommandItems();
 }
 
 void frmMain::BuildToolbar()
@@ -205,6 +210,7 @@ void frmMain::ApplyMainCaptions()
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
     for (const auto& [name, caption] : texts::ExchangeMenuCaptions)
         if (QAction* a = actions_.value(Q(name))) a->setText(Q(caption, lang));
+    ApplyRowCommandCaptions();
     if (edits_) UpdateUndoActions();
     for (const auto& spec : Toolbar)
         if (spec.TooltipFrom)

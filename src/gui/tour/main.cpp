@@ -222,6 +222,23 @@ void FillChannels(mv::Document& doc)
     doc.Record.OptFeatures[mv::opt::SingleChangeData] = 1;
 }
 
+// Rows 4..7 selected and the grid's context menu open beside them.
+void RowMenuScene(frmMain& main, const char* name)
+{
+    for (QMdiSubWindow* sub : main.WindowArea()->subWindowList()) {
+        auto* grid = dynamic_cast<frmCommChInfo*>(sub->widget());
+        if (!grid) continue;
+        grid->SelectRows({4, 5, 6, 7});
+        QTableWidget* table = grid->Grid();
+        const QRect cell = table->visualItemRect(table->item(6, 1));
+        QMenu* menu = grid->RowMenu();
+        menu->popup(table->viewport()->mapToGlobal(cell.center()));
+        Scene(name);
+        menu->hide();
+        grid->SelectRows({});
+    }
+}
+
 // The channel window on the filled document, first as it opens, then with the
 // decode-tone list editor over channel 3.
 void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, const char* editing)
@@ -237,6 +254,7 @@ void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, con
         }
     }
     Scene(editing);
+    RowMenuScene(main, ctx.Lang() == 2 ? "grid_rows_zh" : "grid_rows_en");
     // The other pictures show the document as it was.
     main.CloseEditorWindows();
     ctx.Doc.Record = saved;

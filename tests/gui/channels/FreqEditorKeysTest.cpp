@@ -1,11 +1,10 @@
-// What the frequency editor lets in: digits and the point only, nothing from
-// the clipboard, no context menu.
+// What the frequency editor lets in: digits and the point only, whether typed
+// or pasted; its own context menu never opens (the grid's row menu does).
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QTimer>
 
 #include "GridFixture.h"
 
@@ -18,27 +17,29 @@ void SendText(QWidget* target, const QString& text)
     QApplication::sendEvent(target, &press);
 }
 
-TEST_F(GridTest, ClipboardKeysAndLettersNeverReachTheFrequencyEditor)
+TEST_F(GridTest, OnlyTheFrequencysCharactersReachTheFrequencyEditorTypedOrPasted)
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("28.5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a2 8,5é"));
     Click(5, 1);
     QLineEdit* editor = Win()->FreqEditor();
     ASSERT_EQ(Focused(), editor);
 
-    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
     QTest::keyClicks(editor, QStringLiteral("abcXYZ-+e, "));
     SendText(editor, QStringLiteral("é"));
     SendText(editor, QStringLiteral("频"));
     EXPECT_TRUE(editor->text().isEmpty());
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), QStringLiteral("285"));
+    editor->clear();
 
     QTest::keyClicks(editor, QStringLiteral("2a8.x5"));
     EXPECT_EQ(editor->text(), QStringLiteral("28.5"));
-    // Copy and cut leave the clipboard alone too.
+    // Cut without selected rows takes nothing; copy takes the editor's text.
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), QStringLiteral("28.5"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a2 8,5é"));
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("28.5"));
     EXPECT_EQ(Current(), std::make_pair(5, 1));
 }
@@ -53,24 +54,22 @@ TEST_F(GridTest, SeveralPointsCanBeTypedAndAreRejectedOnStoring)
     EXPECT_EQ(Channel(0, 5), nullptr);
 }
 
-TEST_F(GridTest, RightClickOpensNoMenuOnTheFrequencyEditor)
+TEST_F(GridTest, RightClickOnTheFrequencyEditorOpensTheRowMenuNotTheEditorsOwn)
 {
     Click(5, 1);
     QLineEdit* editor = Win()->FreqEditor();
-    bool menuShown = false;
-    // Should a menu open anyway, it is closed so the test does not hang.
-    QTimer::singleShot(0, [&] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            menuShown = true;
-            popup->close();
-        }
-    });
+    // The right button itself does nothing on the editor; the menu request opens the grid's menu.
     QTest::mouseClick(editor, Qt::RightButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     QContextMenuEvent request(QContextMenuEvent::Mouse, editor->rect().center(),
                               editor->mapToGlobal(editor->rect().center()));
     QApplication::sendEvent(editor, &request);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(menuShown);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("RowMenu"));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Focused() == editor; }));
     ExpectFreqEditorAt(5, 1);
 }
 

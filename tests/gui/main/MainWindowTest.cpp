@@ -64,7 +64,12 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
                            "-", "Recent &Files", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Undo", "&Redo", "-", "&Channel Information", "-",
                                                  "&Option Features", "-", "-", "Local &Information",
-                                                 "Embedded &Message"}));
+                                                 "Embedded &Message", "-", "Cu&t", "Cop&y", "&Paste",
+                                                 "Paste S&hifting Down", "-", "Insert Empty Ro&w", "&Delete Rows",
+                                                 "&Blank Rows (Leave a Gap)", "-", "Mo&ve Rows Up", "Move Rows Dow&n",
+                                                 "Move Rows to Channe&l...", "-", "Select &All Rows",
+                                                 "Sort by RX &Frequency, Ascending", "Sort by RX Frequency, D&escending",
+                                                 "&Set Column of Rows...", "Copy, Move, Swap or Clear &Group..."}));
     EXPECT_EQ(MenuItems("mnuProgram"),
               (QStringList{"&Read from Radio", "&Write to Radio", "-", "Restore &Backup...", "-",
                            "&Compare with the Radio before Writing", "&Verify after Writing"}));
@@ -75,11 +80,17 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
               (QStringList{"&Check Connection...", "Save &Diagnostic Report...", "-", "&About MV-8273"}));
     for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"})
         EXPECT_TRUE(main->Action(QString::fromLatin1(name))->isChecked()) << name;
-    // Only the file commands and the history carry the platform's standard keys.
+    // Only the file commands, the history and the channel grid's row commands
+    // (keys shown here, taken by the grid itself) carry keys.
     const QMap<QString, QStringList> keys{{"mnuFileNew", {"Ctrl+N"}},          {"mnuFileOpen", {"Ctrl+O"}},
                                           {"mnuFileSave", {"Ctrl+S"}},         {"mnuFileSaveAs", {"Ctrl+Shift+S"}},
                                           {"mnuFileExit", {"Ctrl+Q"}},         {"mnuUndo", {"Ctrl+Z"}},
-                                          {"mnuRedo", {"Ctrl+Shift+Z", "Ctrl+Y"}}};
+                                          {"mnuRedo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
+                                          {"mnuEditCut", {"Ctrl+X"}},          {"mnuEditCopy", {"Ctrl+C"}},
+                                          {"mnuEditPaste", {"Ctrl+V"}},        {"mnuEditPasteInsert", {"Ctrl+Shift+V"}},
+                                          {"mnuEditInsertRow", {"Ins"}},       {"mnuEditDeleteRows", {"Del"}},
+                                          {"mnuEditMoveUp", {"Alt+Up"}},       {"mnuEditMoveDown", {"Alt+Down"}},
+                                          {"mnuEditSelectAll", {"Ctrl+A"}}};
     for (QAction* menu : main->menuBar()->actions())
         for (QAction* a : menu->menu()->actions()) {
             QStringList shortcuts;
