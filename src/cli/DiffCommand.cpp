@@ -7,7 +7,7 @@
 #include "ExchangeSupport.h"
 #include "exchange/DocumentDiff.h"
 #include "exchange/Json.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "text/ChannelTexts.h"
 
 namespace mv::cli {

@@ -8,7 +8,7 @@
 #include "CodecCommandSupport.h"
 #include "ExchangeSupport.h"
 #include "StderrPrompt.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "document/DocumentOps.h"
 #include "exchange/ChirpCsv.h"
 #include "exchange/DocumentJson.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "channels/ChannelOps.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "exchange/FieldText.h"
 #include "exchange/TextMatch.h"
 #include "text/ChannelOpsTexts.h"

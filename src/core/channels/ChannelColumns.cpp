@@ -3,7 +3,7 @@
 #include "channels/ChannelOps.h"
 #include "channels/ChannelView.h"
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "channels/RowSlots.h"
 #include "text/ChannelOpsTexts.h"
 #include "text/FillText.h"

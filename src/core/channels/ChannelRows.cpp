@@ -5,7 +5,7 @@
 
 #include "channels/ChannelOps.h"
 #include "channels/FreqText.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "channels/RowSlots.h"
 #include "channels/ToneList.h"
 #include "text/ChannelOpsTexts.h"

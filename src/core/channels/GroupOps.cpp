@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "channels/ChannelOps.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "channels/RowSlots.h"
 #include "features/EmergencyChannels.h"
 #include "text/ChannelOpsTexts.h"

@@ -1,6 +1,6 @@
 #include "exchange/ChannelListFile.h"
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "exchange/ChirpCsv.h"
 #include "exchange/OwnCsv.h"
 

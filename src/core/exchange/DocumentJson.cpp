@@ -5,7 +5,7 @@
 #include <set>
 
 #include "channels/ChannelOps.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "document/DocumentOps.h"
 #include "exchange/FeatureText.h"
 #include "exchange/FieldText.h"

@@ -1,6 +1,6 @@
 #include "exchange/Json.h"
 
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "radio/CodePage.h"
 
 namespace mv {

@@ -22,7 +22,7 @@
 #include "channels/ChannelView.h"
 #include "channels/GridDialogs.h"
 #include "channels/GroupOps.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "channels/frmCommChInfo.h"
 #include "text/ChannelOpsTexts.h"
 #include "text/ChannelTexts.h"

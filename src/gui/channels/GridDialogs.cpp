@@ -10,7 +10,7 @@
 #include "app/QtText.h"
 #include "channels/ChannelOps.h"
 #include "channels/ChannelView.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "text/ChannelOpsTexts.h"
 #include "text/ChannelTexts.h"
 #include "text/FillText.h"

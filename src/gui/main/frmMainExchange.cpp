@@ -10,7 +10,7 @@
 #include "app/FileDialogs.h"
 #include "app/QtText.h"
 #include "channels/ChannelOps.h"
-#include "channels/NumberText.h"
+#include "base/NumberText.h"
 #include "exchange/ChannelListFile.h"
 #include "main/frmMain.h"
 #include "text/ChannelTexts.h"
