@@ -134,8 +134,13 @@ FreqParse ParseFreqText(const Document& doc, std::string_view text, int language
     Document& d = const_cast<Document&>(doc);  // read only: the range check takes a context
     const ChannelContext ctx{d, prompt, languageIndex, nullptr};
     const double f = FreqCheckRange(ctx, *value, false);
-    if (!prompt.Messages.empty())
-        return {0, Fail(ParseStatus::NotHeld, prompt.Messages.front() + " " + Quoted(TrimText(text)))};
+    if (!prompt.Messages.empty()) {
+        // One line for problem lists: the window's second line (the allowed range) in brackets.
+        std::string message = prompt.Messages.front();
+        const auto br = message.find("\r\n");
+        if (br != std::string::npos) message = message.substr(0, br) + " (" + message.substr(br + 2) + ")";
+        return {0, Fail(ParseStatus::NotHeld, message + " " + Quoted(TrimText(text)))};
+    }
     return {f, {}};
 }
 

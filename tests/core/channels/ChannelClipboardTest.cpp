@@ -91,7 +91,7 @@ TEST_F(ChannelClipboardTest, BadTextIsRefusedNamingTheFirstBadLineAndColumn)
     };
     const Case cases[] = {
         {title + "1\t28.1\t28.1\tAdd\tOff\n2\t28.1\t30.000000\tAdd\tOff\n3\t27\t28.1\tAdd\tOff\n",
-         "Line 3, column \"TX FreQuency\": Frequency is out of range. \"30.000000\"\nNothing was pasted."},
+         "Line 3, column \"TX FreQuency\": Frequency is out of range. (28.000000 - 29.700000 MHz) \"30.000000\"\nNothing was pasted."},
         {title + "1\t27.5\t\tAdd\tOff\n", "Line 2, column \"RX Frequency\": Frequency is out of range."},
         {title + "1\t28.1\t\tmaybe\tOff\n", "Line 2, column \"Scan\": \"maybe\" is not Add or Del"},
         {title + "1\t28.1\t\tAdd\tD023I\n", "Line 2, column \"CTCSS/DCS Encode\": DCS code \"D023I\" is inverted"},

@@ -73,7 +73,7 @@ TEST(ChirpCsv, ReadsEveryToneModeAndDuplex)
         "line 16, column 10 (DtcsPolarity): inverted DCS (RN): this radio has normal polarity only",
         "line 17, column 7 (rToneFreq): tone \"69.3\" is not in this radio's CTCSS list",
         "line 18, column 9 (DtcsCode): DCS code \"D017N\" is not in this radio's DCS list",
-        "line 19, column 3 (Frequency): Frequency is out of range. \"27.555000\"",
+        "line 19, column 3 (Frequency): Frequency is out of range. (28.000000 - 29.700000 MHz) \"27.555000\"",
         "line 20, column 1 (Location): channel 61 is past channel 60",
     };
     EXPECT_EQ(Problems(in.Skipped), skipped);
@@ -160,7 +160,7 @@ TEST(OwnCsv, RowsTheRadioCannotHoldAreSkippedAndTheRestImported)
     EXPECT_EQ(Problems(in.Skipped),
               (std::vector<std::string>{"line 2, column 2 (Channel): channel 61 is outside 1..60",
                                         "line 3, column 4 (Decode): tone \"69.3\" is not in this radio's CTCSS list",
-                                        "line 4, column 3 (RX Frequency): Frequency is out of range. \"30.1\""}));
+                                        "line 4, column 3 (RX Frequency): Frequency is out of range. (28.000000 - 29.700000 MHz) \"30.1\""}));
     ApplyChannelImport(doc, in, {});
     ASSERT_EQ(doc.Record.ChannelCount[1], 1);
     EXPECT_EQ(doc.Record.Record(1, 1).ChNo, 4);

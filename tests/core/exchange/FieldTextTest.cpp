@@ -87,7 +87,7 @@ TEST(FieldText, ParsesWithTheGridsRulesAndSortsProblems)
     }
     ChannelRecord r = SampleRecord();
     EXPECT_EQ(ParseChannelField(doc, r, ChannelColumn::RxFreq, "27.9").Message,
-              "Frequency is out of range. \"27.9\"");
+              "Frequency is out of range. (28.000000 - 29.700000 MHz) \"27.9\"");
 }
 
 TEST(FieldText, EveryListValueReadsBackToItsStoredForm)

@@ -174,7 +174,7 @@ TEST_F(GridRowsTest, APlainValuePastesIntoTheCellEditorAsTyped)
     Key(Qt::Key_Return);
     EXPECT_EQ(Channel(0, 4)->TxFreq.Str(), "29700000");
     ASSERT_EQ(prompt.Messages.size(), 1u);
-    EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.");
+    EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.\r\n28.000000 - 29.700000 MHz");
 
     // A list cell takes a value of its list (Enter went on to Scan, the hidden
     // option columns passed over).

@@ -60,7 +60,9 @@ TEST_F(DesktopFilesTest, FileThatCannotBeOpenedGivesTheMessageAndKeepsTheUntitle
 {
     const QString bad = TempFile(QStringLiteral("missing.dat"));
     EXPECT_FALSE(main->OpenFileFromOutside(bad));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{texts::MsgFileError.In(1)});
+    // "file error." and, on its second line, the file and the system's reason.
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{texts::MsgFileError.In(1) + "\r\n" +
+                                                       bad.toStdString() + ": No such file or directory"});
     EXPECT_TRUE(ctx.Doc.IsUntitled);
     EXPECT_TRUE(main->windowTitle().contains(QStringLiteral("new.dat")));
     EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
