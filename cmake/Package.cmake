@@ -56,4 +56,7 @@ if(TARGET mv8273 AND DEFINED QT6_INSTALL_PREFIX)
   endif()
 endif()
 
+# The printed report and the Chinese windows draw their texts with a CJK font.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+
 include(CPack)
