@@ -9,10 +9,15 @@
 // times a byte), and each job's time is compared with the pure line time of its
 // exchanges (request bytes plus reply bytes); "overhead_pct" is what the tool, the
 // pseudo-terminal and the scheduler add, "start_ms" the part spent opening the
-// port (QSerialPort's lock file). Unpaced: the time per exchange spent in the
+// port (QSerialPort's lock file); "own_median_us" the program's own part of a gap,
+// from the whole reply in hand to the next frame handed to the system. Unpaced: the time per exchange spent in the
 // tool, the terminal and the simulator alone.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -123,8 +128,18 @@ void RunJob(benchmark::State& state, JobKind kind, bool pace)
     QObject::connect(&runner, &JobRunner::jobEnded, [&](int, bool success) { completed = success; });
     std::vector<QByteArray> frames;
     std::chrono::steady_clock::time_point firstFrame;
+    // The program's own share of each gap: from the whole reply in hand to the next
+    // frame handed to the system (what the simulator's gap adds is the two processes'
+    // wake-ups on the pseudo-terminal).
+    std::optional<std::chrono::steady_clock::time_point> replyAt;
+    std::vector<double> ownUs;
+    QObject::connect(&runner.Link(), &SerialLink::replyReceived,
+                     [&](const QByteArray&) { replyAt = std::chrono::steady_clock::now(); });
     QObject::connect(&runner.Link(), &SerialLink::frameSent, [&](const QByteArray& f) {
-        if (frames.empty()) firstFrame = std::chrono::steady_clock::now();
+        const auto now = std::chrono::steady_clock::now();
+        if (frames.empty()) firstFrame = now;
+        if (replyAt) ownUs.push_back(std::chrono::duration<double, std::micro>(now - *replyAt).count());
+        replyAt.reset();
         frames.push_back(f);
     });
 
@@ -159,6 +174,10 @@ void RunJob(benchmark::State& state, JobKind kind, bool pace)
     const double perJob = total / iterations;
     const auto [medianUs, totalGapUs] = sim.StopAndReport();
     state.counters["turnaround_median_us"] = medianUs;
+    if (!ownUs.empty()) {
+        std::nth_element(ownUs.begin(), ownUs.begin() + static_cast<std::ptrdiff_t>(ownUs.size() / 2), ownUs.end());
+        state.counters["own_median_us"] = ownUs[ownUs.size() / 2];
+    }
     state.counters["exchanges"] = static_cast<double>(exchanges);
     state.counters["start_ms"] = startMs / iterations;
     if (pace) {
