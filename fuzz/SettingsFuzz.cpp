@@ -5,7 +5,8 @@
 //
 // Holds for every input:
 // - the settings read are in range: language 1 or 2, handshake 0..3, stop bits
-//   1 or 2, a port "COM<n>" (n 1..32767) or an absolute device path;
+//   1 or 2, a port "COM<n>" (n 1..32767), an absolute device path, or no port
+//   at all ("comPort=0");
 // - the file that start-up writes back, read again, gives the same settings
 //   (and no first run any more);
 // - changing one key's value keeps every other key's value, and a value set is
@@ -28,7 +29,8 @@ const char* const Keys[] = {KeyIsFirstRun, KeyCurrentLanguage, KeyComPort, KeyHa
 
 bool ValidPort(const std::string& port)
 {
-    if (!port.empty() && port.front() == '/') return true;
+    if (port.empty()) return true;  // comPort=0: no port chosen
+    if (port.front() == '/') return true;
     if (port.size() < 4 || port.compare(0, 3, "COM") != 0) return false;
     const auto n = ParseInteger(port.substr(3));
     return n && *n >= 1 && *n <= 32767 && FormatInteger(*n) == port.substr(3);
