@@ -74,4 +74,16 @@ int ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& opt
     return taken;
 }
 
+bool ReadImportTable(std::string_view text, CsvTable& table, ChannelImport& in)
+{
+    table = ReadCsv(text);
+    for (const auto& p : table.Problems) in.Errors.push_back({p.Line, p.Column, "", p.Message});
+    if (!in.Errors.empty()) return false;
+    if (table.Rows.empty()) {
+        in.Errors.push_back({1, 0, "", "the file is empty; it needs a header row"});
+        return false;
+    }
+    return true;
+}
+
 }  // namespace mv

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "document/Document.h"
+#include "exchange/Csv.h"
 
 namespace mv {
 
@@ -54,6 +55,11 @@ struct ApplyOptions {
 
 // The group a channel without a group of its own goes to when no group is
 // chosen: the document's selected group (A when that is out of range).
+// Reads a channel list's CSV text for either layout: the reader's problems, or an
+// empty file, go to in.Errors and give false; otherwise table holds the rows,
+// the header first.
+bool ReadImportTable(std::string_view text, CsvTable& table, ChannelImport& in);
+
 int DefaultImportGroup(const Document& doc);
 
 // Puts the channels into the document. Replace (the default): each group

@@ -262,13 +262,8 @@ void ReadTones(RowReader& rr, ChannelRecord& r)
 ChannelImport ReadChirpCsv(const Document& doc, std::string_view text)
 {
     ChannelImport in;
-    const CsvTable table = ReadCsv(text);
-    for (const auto& p : table.Problems) in.Errors.push_back({p.Line, p.Column, "", p.Message});
-    if (!in.Errors.empty()) return in;
-    if (table.Rows.empty()) {
-        in.Errors.push_back({1, 0, "", "the file is empty; it needs a header row"});
-        return in;
-    }
+    CsvTable table;
+    if (!ReadImportTable(text, table, in)) return in;
     const CsvRow& head = table.Rows.front();
     std::array<int, ColCount> cellOf;
     cellOf.fill(-1);
