@@ -4,6 +4,7 @@
 
 #include "Args.h"
 #include "CodecCommandSupport.h"
+#include "JobRunnerConsole.h"
 #include "PortDoctor.h"
 #include "PortList.h"
 #include "SerialTrace.h"
@@ -25,15 +26,6 @@ constexpr const char* Usage =
     "  --trace FILE  write the serial trace of the radio check to FILE\n"
     "  Exits with 0 only when the radio answered.\n";
 
-// The command runs without an application when called on its own.
-void EnsureApplication()
-{
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "mv8273-cli";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
 
 std::string ExtraPorts(const Environment& env)
 {

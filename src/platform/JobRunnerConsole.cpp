@@ -44,15 +44,6 @@ const char* AnswerName(PromptAnswer a)
     return "";
 }
 
-// The job needs an event loop; a command run on its own has no application yet.
-void EnsureApplication()
-{
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "mv8273-cli";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
 
 }  // namespace
 
@@ -266,6 +257,16 @@ std::optional<LinkCommandOptions> ParseLinkCommandOptions(const std::vector<std:
         }
     }
     return o;
+}
+
+// The job needs an event loop; a command run on its own has no application yet.
+void EnsureApplication()
+{
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "mv8273-cli";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
 }
 
 }  // namespace mv

@@ -140,4 +140,8 @@ std::optional<LinkCommandOptions> ParseLinkCommandOptions(const std::vector<std:
                                                           const std::vector<std::string>& allowed,
                                                           std::string& error);
 
+// Makes the application a console job needs when a command runs on its own
+// (tests call commands in process, with or without one).
+void EnsureApplication();
+
 }  // namespace mv

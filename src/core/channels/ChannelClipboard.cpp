@@ -65,15 +65,6 @@ std::vector<std::string_view> Lines(std::string_view text)
     return lines;
 }
 
-// A new channel's settings, as the grid gives a channel it creates.
-ChannelRecord NewChannel()
-{
-    ChannelRecord r;
-    r.Used = 1;
-    r.Scan = 1;
-    r.Echo = 1;
-    return r;
-}
 
 ClipboardRows Bad(std::size_t line, const std::string& title, const std::string& reason, int lang)
 {
@@ -156,7 +147,7 @@ ClipboardRows ParseChannelRowsText(const Document& doc, std::string_view text, i
             out.Rows.emplace_back(std::nullopt);
             continue;
         }
-        ChannelRecord rec = NewChannel();
+        ChannelRecord rec = NewChannelRecord();
         const auto cellOf = [&](ChannelColumn id) -> std::optional<std::string_view> {
             for (std::size_t i = 0; i < columns.size(); ++i)
                 if (columns[i] == id) return i < cells.size() ? cells[i] : std::string_view{};

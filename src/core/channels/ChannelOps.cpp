@@ -179,4 +179,13 @@ ChannelEditResult SaveChannelEdit(const ChannelContext& ctx, int ch, int fieldCo
     return SaveChannelEdit(ctx, ch, fieldCode, FormatInteger(position));
 }
 
+ChannelRecord NewChannelRecord()
+{
+    ChannelRecord r;
+    r.Used = 1;
+    r.Scan = 1;
+    r.Echo = 1;
+    return r;
+}
+
 }  // namespace mv

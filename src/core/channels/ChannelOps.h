@@ -46,6 +46,10 @@ int FindChannelRecord(const DataFileRecord& rec, int g, int ch);
 // the group has no free record left.
 bool AddChannelRec(Document& doc, int ch, int g, std::string_view freqText);
 
+// A channel record with the settings AddChannelRec gives (in use, Scan and Echo
+// on, everything else 0), for readers that build channels before placing them.
+ChannelRecord NewChannelRecord();
+
 // Removes record p (1..count) of group g; the records behind it move up one
 // place and the old last record stays behind the count. False for p or g out
 // of range.

@@ -51,15 +51,6 @@ std::string RawChannel(const ChannelRecord& c)
 
 bool SameChannel(const ChannelRecord& a, const ChannelRecord& b) { return RawChannel(a) == RawChannel(b); }
 
-// The defaults of a channel the grid creates, for members a channel object leaves out.
-ChannelRecord NewChannelRecord()
-{
-    ChannelRecord r;
-    r.Used = 1;
-    r.Scan = 1;
-    r.Echo = 1;
-    return r;
-}
 
 // The record the texts alone give, or nothing when they do not read back.
 std::optional<ChannelRecord> FromTexts(const Document& doc, const ChannelRecord& c)

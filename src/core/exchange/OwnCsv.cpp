@@ -15,15 +15,6 @@ namespace {
 
 constexpr const char* GroupTitle = "Group";
 
-// The defaults of a channel the grid creates (AddChannelRec), for columns a file leaves out.
-ChannelRecord NewChannelRecord()
-{
-    ChannelRecord r;
-    r.Used = 1;
-    r.Scan = 1;
-    r.Echo = 1;
-    return r;
-}
 
 std::optional<int> GroupFromText(std::string_view text)
 {
