@@ -6,13 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "channels/ChannelOps.h"
-#include "channels/FreqText.h"
-#include "document/DocumentOps.h"
-#include "exchange/ChirpCsv.h"
-#include "exchange/DocumentJson.h"
-#include "exchange/OwnCsv.h"
-#include "radio/CodePage.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/FreqText.h"
+#include "core/document/DocumentOps.h"
+#include "core/exchange/ChirpCsv.h"
+#include "core/exchange/DocumentJson.h"
+#include "core/exchange/OwnCsv.h"
+#include "core/radio/CodePage.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 
 #include <memory>
 
-#include "app/AppContext.h"
-#include "app/DocumentEdits.h"
-#include "channels/ChannelClipboard.h"
-#include "channels/ChannelOps.h"
-#include "channels/FreqText.h"
-#include "channels/frmCommChInfo.h"
-#include "features/OptFeatureTable.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DocumentEdits.h"
+#include "core/channels/ChannelClipboard.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/FreqText.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "core/features/OptFeatureTable.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include <chrono>
 #include <memory>
 
-#include "JobRunner.h"
-#include "radio/Codec.h"
+#include "platform/JobRunner.h"
+#include "core/radio/Codec.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/VersionList.h"
+#include "core/app/VersionList.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 # One INTERFACE target carries the compile policy of every target.
 add_library(mv_policy INTERFACE)
+# src/ is the one include root: every include names its layer ("core/...", "platform/...").
+target_include_directories(mv_policy INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(mv_policy INTERFACE -Wall -Wextra -Wpedantic)
 target_compile_definitions(mv_policy INTERFACE
   MV_VERSION_STRING="${PROJECT_VERSION}"

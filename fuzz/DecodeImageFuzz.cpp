@@ -20,12 +20,12 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "document/DocumentOps.h"
-#include "radio/ChannelSlot.h"
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
-#include "radio/FeatureBlock.h"
-#include "radio/Identification.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/ChannelSlot.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/FeatureBlock.h"
+#include "core/radio/Identification.h"
 #include "support/DocumentInvariants.h"
 
 namespace {

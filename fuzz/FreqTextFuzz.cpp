@@ -18,11 +18,11 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "channels/BandLimits.h"
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "document/DocumentOps.h"
-#include "document/FixedText.h"
+#include "core/channels/BandLimits.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/FixedText.h"
 
 namespace {
 

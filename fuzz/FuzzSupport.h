@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/UserPrompt.h"
+#include "core/app/UserPrompt.h"
 
 // A property that must hold for every input. A failure is a finding: libFuzzer
 // keeps the input that caused it.

@@ -28,9 +28,9 @@
 
 #include "FuzzSupport.h"
 #include "RecordDigest.h"
-#include "document/DocumentOps.h"
-#include "radio/Frames.h"
-#include "radio/Job.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/Frames.h"
+#include "core/radio/Job.h"
 #include "support/DocumentInvariants.h"
 
 namespace {

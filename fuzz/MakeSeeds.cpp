@@ -9,12 +9,12 @@
 #include <fstream>
 #include <string>
 
-#include "channels/ChannelOps.h"
-#include "document/DocumentOps.h"
-#include "features/MessageLine.h"
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
-#include "radio/Identification.h"
+#include "core/channels/ChannelOps.h"
+#include "core/document/DocumentOps.h"
+#include "core/features/MessageLine.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/Identification.h"
 
 namespace {
 

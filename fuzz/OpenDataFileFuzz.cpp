@@ -12,8 +12,8 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "app/VersionList.h"
-#include "document/DocumentOps.h"
+#include "core/app/VersionList.h"
+#include "core/document/DocumentOps.h"
 #include "support/DocumentInvariants.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "document/DataFileRecord.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv::fuzz {
 

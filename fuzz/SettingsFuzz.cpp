@@ -17,9 +17,9 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "app/IniText.h"
-#include "app/Settings.h"
-#include "base/NumberText.h"
+#include "core/app/IniText.h"
+#include "core/app/Settings.h"
+#include "core/base/NumberText.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "app/VersionList.h"
+#include "core/app/VersionList.h"
 
 namespace {
 

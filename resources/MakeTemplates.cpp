@@ -13,9 +13,9 @@
 #include <iostream>
 #include <string>
 
-#include "document/DateStamp.h"
-#include "document/DocumentOps.h"
-#include "document/FileIo.h"
+#include "core/document/DateStamp.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/FileIo.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "CliEnvironment.h"
+#include "cli/CliEnvironment.h"
 
 #include <unistd.h>
 
 #include <iostream>
 
-#include "BackupFolder.h"
-#include "InstallLocator.h"
-#include "LocaleLayer.h"
-#include "app/IniText.h"
-#include "app/Settings.h"
-#include "document/DateStamp.h"
+#include "platform/BackupFolder.h"
+#include "platform/InstallLocator.h"
+#include "platform/LocaleLayer.h"
+#include "core/app/IniText.h"
+#include "core/app/Settings.h"
+#include "core/document/DateStamp.h"
 
 namespace mv::cli {
 

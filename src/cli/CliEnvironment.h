@@ -5,7 +5,7 @@
 
 #include <iosfwd>
 
-#include "Command.h"
+#include "cli/Command.h"
 
 namespace mv::cli {
 

@@ -1,4 +1,4 @@
-#include "CodecCommandSupport.h"
+#include "cli/CodecCommandSupport.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <QString>
 
-#include "CodePageQt.h"
+#include "platform/CodePageQt.h"
 
 namespace mv::cli {
 

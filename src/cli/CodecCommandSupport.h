@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "radio/CodePage.h"
+#include "core/radio/CodePage.h"
 
-#include "radio/RadioImage.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv::cli {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/InstallPaths.h"
+#include "core/app/InstallPaths.h"
 
 namespace mv::cli {
 

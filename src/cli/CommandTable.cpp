@@ -3,15 +3,15 @@
 // and add one row. A command written as a function run(args, out, err) is
 // registered through MakeFunctionCommand.
 
-#include "Command.h"
-#include "DecodeCommand.h"
-#include "DecodeInfoCommand.h"
-#include "DoctorCommand.h"
-#include "EncodeCommand.h"
-#include "PortsCommand.h"
-#include "RadioInfoCommand.h"
-#include "ReadCommand.h"
-#include "WriteCommand.h"
+#include "cli/Command.h"
+#include "cli/DecodeCommand.h"
+#include "cli/DecodeInfoCommand.h"
+#include "cli/DoctorCommand.h"
+#include "cli/EncodeCommand.h"
+#include "cli/PortsCommand.h"
+#include "cli/RadioInfoCommand.h"
+#include "cli/ReadCommand.h"
+#include "cli/WriteCommand.h"
 
 namespace mv::cli {
 

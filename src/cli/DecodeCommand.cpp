@@ -1,12 +1,12 @@
-#include "DecodeCommand.h"
+#include "cli/DecodeCommand.h"
 
-#include "CodecCommandSupport.h"
-#include "CliEnvironment.h"
-#include "StderrPrompt.h"
-#include "document/Document.h"
-#include "document/DocumentOps.h"
-#include "radio/Codec.h"
-#include "radio/MemoryMap.h"
+#include "cli/CodecCommandSupport.h"
+#include "cli/CliEnvironment.h"
+#include "cli/StderrPrompt.h"
+#include "core/document/Document.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/Codec.h"
+#include "core/radio/MemoryMap.h"
 
 namespace mv::cli {
 

@@ -1,11 +1,11 @@
-#include "DecodeInfoCommand.h"
+#include "cli/DecodeInfoCommand.h"
 
-#include "CodecCommandSupport.h"
-#include "document/Document.h"
-#include "radio/Codec.h"
-#include "radio/EmbeddedInfo.h"
-#include "radio/RadioImage.h"
-#include "InfoListing.h"
+#include "cli/CodecCommandSupport.h"
+#include "core/document/Document.h"
+#include "core/radio/Codec.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/radio/RadioImage.h"
+#include "cli/InfoListing.h"
 
 namespace mv::cli {
 

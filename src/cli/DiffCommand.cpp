@@ -2,13 +2,13 @@
 
 #include <ostream>
 
-#include "Args.h"
-#include "CodecCommandSupport.h"
-#include "ExchangeSupport.h"
-#include "exchange/DocumentDiff.h"
-#include "exchange/Json.h"
-#include "base/NumberText.h"
-#include "text/ChannelTexts.h"
+#include "cli/Args.h"
+#include "cli/CodecCommandSupport.h"
+#include "cli/ExchangeSupport.h"
+#include "core/exchange/DocumentDiff.h"
+#include "core/exchange/Json.h"
+#include "core/base/NumberText.h"
+#include "core/text/ChannelTexts.h"
 
 namespace mv::cli {
 

@@ -1,15 +1,15 @@
-#include "DoctorCommand.h"
+#include "cli/DoctorCommand.h"
 
 #include <QCoreApplication>
 
-#include "Args.h"
-#include "CodecCommandSupport.h"
-#include "JobRunnerConsole.h"
-#include "PortDoctor.h"
-#include "PortList.h"
-#include "SerialTrace.h"
-#include "app/IniText.h"
-#include "app/Settings.h"
+#include "cli/Args.h"
+#include "cli/CodecCommandSupport.h"
+#include "platform/JobRunnerConsole.h"
+#include "platform/PortDoctor.h"
+#include "platform/PortList.h"
+#include "platform/SerialTrace.h"
+#include "core/app/IniText.h"
+#include "core/app/Settings.h"
 
 namespace mv::cli {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Command.h"
+#include "cli/Command.h"
 
 namespace mv::cli {
 

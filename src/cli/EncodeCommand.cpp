@@ -1,9 +1,9 @@
-#include "EncodeCommand.h"
+#include "cli/EncodeCommand.h"
 
-#include "CodecCommandSupport.h"
-#include "document/Document.h"
-#include "radio/Codec.h"
-#include "radio/Identification.h"
+#include "cli/CodecCommandSupport.h"
+#include "core/document/Document.h"
+#include "core/radio/Codec.h"
+#include "core/radio/Identification.h"
 
 namespace mv::cli {
 

@@ -1,12 +1,12 @@
-#include "ExchangeSupport.h"
+#include "cli/ExchangeSupport.h"
 
 #include <ostream>
 
-#include "CodecCommandSupport.h"
-#include "StderrPrompt.h"
-#include "document/DocumentOps.h"
-#include "radio/Codec.h"
-#include "radio/MemoryMap.h"
+#include "cli/CodecCommandSupport.h"
+#include "cli/StderrPrompt.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/Codec.h"
+#include "core/radio/MemoryMap.h"
 
 namespace mv::cli {
 

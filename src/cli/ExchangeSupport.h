@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Command.h"
-#include "exchange/ChannelImport.h"
+#include "cli/Command.h"
+#include "core/exchange/ChannelImport.h"
 
 namespace mv {
 class CodePage;

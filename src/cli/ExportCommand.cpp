@@ -2,12 +2,12 @@
 
 #include <ostream>
 
-#include "Args.h"
-#include "CodecCommandSupport.h"
-#include "ExchangeSupport.h"
-#include "exchange/ChirpCsv.h"
-#include "exchange/DocumentJson.h"
-#include "exchange/OwnCsv.h"
+#include "cli/Args.h"
+#include "cli/CodecCommandSupport.h"
+#include "cli/ExchangeSupport.h"
+#include "core/exchange/ChirpCsv.h"
+#include "core/exchange/DocumentJson.h"
+#include "core/exchange/OwnCsv.h"
 
 namespace mv::cli {
 

@@ -4,15 +4,15 @@
 #include <iterator>
 #include <ostream>
 
-#include "Args.h"
-#include "CodecCommandSupport.h"
-#include "ExchangeSupport.h"
-#include "StderrPrompt.h"
-#include "base/NumberText.h"
-#include "document/DocumentOps.h"
-#include "exchange/ChirpCsv.h"
-#include "exchange/DocumentJson.h"
-#include "exchange/OwnCsv.h"
+#include "cli/Args.h"
+#include "cli/CodecCommandSupport.h"
+#include "cli/ExchangeSupport.h"
+#include "cli/StderrPrompt.h"
+#include "core/base/NumberText.h"
+#include "core/document/DocumentOps.h"
+#include "core/exchange/ChirpCsv.h"
+#include "core/exchange/DocumentJson.h"
+#include "core/exchange/OwnCsv.h"
 
 namespace mv::cli {
 

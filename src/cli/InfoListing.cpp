@@ -1,6 +1,6 @@
-#include "InfoListing.h"
+#include "cli/InfoListing.h"
 
-#include "text/InfoTexts.h"
+#include "core/text/InfoTexts.h"
 
 namespace mv::cli {
 

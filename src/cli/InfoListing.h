@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "radio/EmbeddedInfo.h"
+#include "core/radio/EmbeddedInfo.h"
 
 namespace mv::cli {
 

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "Args.h"
-#include "Command.h"
-#include "StderrPrompt.h"
-#include "document/DocumentOps.h"
+#include "cli/Args.h"
+#include "cli/Command.h"
+#include "cli/StderrPrompt.h"
+#include "core/document/DocumentOps.h"
 
 namespace mv::cli {
 

@@ -1,9 +1,9 @@
-#include "PortsCommand.h"
+#include "cli/PortsCommand.h"
 
-#include "CliEnvironment.h"
-#include "CodecCommandSupport.h"
-#include "LogCategories.h"
-#include "PortList.h"
+#include "cli/CliEnvironment.h"
+#include "cli/CodecCommandSupport.h"
+#include "platform/LogCategories.h"
+#include "platform/PortList.h"
 
 namespace mv::cli {
 

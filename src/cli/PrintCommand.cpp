@@ -7,15 +7,15 @@
 
 #include <ostream>
 
-#include "Args.h"
-#include "CodecCommandSupport.h"
-#include "Command.h"
-#include "StderrPrompt.h"
-#include "app/VersionList.h"
-#include "document/DocumentOps.h"
-#include "report/GroupSelection.h"
+#include "cli/Args.h"
+#include "cli/CodecCommandSupport.h"
+#include "cli/Command.h"
+#include "cli/StderrPrompt.h"
+#include "core/app/VersionList.h"
+#include "core/document/DocumentOps.h"
+#include "core/report/GroupSelection.h"
 #include "report/PdfReport.h"
-#include "report/ReportContent.h"
+#include "core/report/ReportContent.h"
 
 namespace mv::cli {
 

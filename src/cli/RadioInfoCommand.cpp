@@ -1,12 +1,12 @@
-#include "RadioInfoCommand.h"
+#include "cli/RadioInfoCommand.h"
 
-#include "CliEnvironment.h"
-#include "CodecCommandSupport.h"
-#include "JobRunnerConsole.h"
-#include "SerialTrace.h"
-#include "document/Document.h"
-#include "radio/EmbeddedInfo.h"
-#include "InfoListing.h"
+#include "cli/CliEnvironment.h"
+#include "cli/CodecCommandSupport.h"
+#include "platform/JobRunnerConsole.h"
+#include "platform/SerialTrace.h"
+#include "core/document/Document.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "cli/InfoListing.h"
 
 namespace mv::cli {
 

@@ -1,14 +1,14 @@
-#include "ReadCommand.h"
+#include "cli/ReadCommand.h"
 
-#include "BackupFolder.h"
-#include "CliEnvironment.h"
-#include "CodecCommandSupport.h"
-#include "JobRunnerConsole.h"
-#include "SerialTrace.h"
-#include "StderrPrompt.h"
-#include "document/Document.h"
-#include "document/DocumentOps.h"
-#include "radio/EmbeddedInfo.h"
+#include "platform/BackupFolder.h"
+#include "cli/CliEnvironment.h"
+#include "cli/CodecCommandSupport.h"
+#include "platform/JobRunnerConsole.h"
+#include "platform/SerialTrace.h"
+#include "cli/StderrPrompt.h"
+#include "core/document/Document.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/EmbeddedInfo.h"
 
 namespace mv::cli {
 

@@ -1,9 +1,9 @@
-#include "RecordJson.h"
+#include "cli/RecordJson.h"
 
 #include <ostream>
 
-#include "document/RecordLimits.h"
-#include "base/NumberText.h"
+#include "core/document/RecordLimits.h"
+#include "core/base/NumberText.h"
 
 namespace mv::cli {
 

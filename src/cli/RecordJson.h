@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/DataFileRecord.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv::cli {
 

@@ -1,10 +1,10 @@
-#include "RecordListing.h"
+#include "cli/RecordListing.h"
 
 #include <ostream>
 
-#include "document/DocumentOps.h"
-#include "document/RecordLimits.h"
-#include "base/NumberText.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/RecordLimits.h"
+#include "core/base/NumberText.h"
 
 namespace mv::cli {
 

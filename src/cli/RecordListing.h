@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/Document.h"
+#include "core/document/Document.h"
 
 namespace mv::cli {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <ostream>
 
-#include "Command.h"
-#include "LogCategories.h"
-#include "Logging.h"
+#include "cli/Command.h"
+#include "platform/LogCategories.h"
+#include "platform/Logging.h"
 
 namespace mv::cli {
 

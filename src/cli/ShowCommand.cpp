@@ -2,12 +2,12 @@
 
 #include <ostream>
 
-#include "Args.h"
-#include "Command.h"
-#include "RecordJson.h"
-#include "RecordListing.h"
-#include "StderrPrompt.h"
-#include "document/DocumentOps.h"
+#include "cli/Args.h"
+#include "cli/Command.h"
+#include "cli/RecordJson.h"
+#include "cli/RecordListing.h"
+#include "cli/StderrPrompt.h"
+#include "core/document/DocumentOps.h"
 
 namespace mv::cli {
 

@@ -1,4 +1,4 @@
-#include "StderrPrompt.h"
+#include "cli/StderrPrompt.h"
 
 #include <ostream>
 

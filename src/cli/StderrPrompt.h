@@ -5,7 +5,7 @@
 
 #include <iosfwd>
 
-#include "app/UserPrompt.h"
+#include "core/app/UserPrompt.h"
 
 namespace mv::cli {
 

@@ -1,18 +1,18 @@
-#include "WriteCommand.h"
+#include "cli/WriteCommand.h"
 
 #include <iostream>
 
-#include "BackupFolder.h"
-#include "CliEnvironment.h"
-#include "CodecCommandSupport.h"
-#include "JobRunnerConsole.h"
-#include "SerialTrace.h"
-#include "document/Document.h"
-#include "document/DocumentOps.h"
-#include "radio/Codec.h"
-#include "radio/EmbeddedInfo.h"
-#include "radio/MemoryMap.h"
-#include "transfer/WriteCheck.h"
+#include "platform/BackupFolder.h"
+#include "cli/CliEnvironment.h"
+#include "cli/CodecCommandSupport.h"
+#include "platform/JobRunnerConsole.h"
+#include "platform/SerialTrace.h"
+#include "core/document/Document.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/Codec.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/radio/MemoryMap.h"
+#include "core/transfer/WriteCheck.h"
 
 namespace mv::cli {
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "CliEnvironment.h"
-#include "Command.h"
+#include "cli/CliEnvironment.h"
+#include "cli/Command.h"
 
 int main(int argc, char** argv)
 {

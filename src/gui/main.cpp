@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Logging.h"
-#include "app/Application.h"
+#include "platform/Logging.h"
+#include "gui/app/Application.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "AppStartUp.h"
+#include "platform/AppStartUp.h"
 
-#include "InstallLocator.h"
-#include "document/DateStamp.h"
+#include "platform/InstallLocator.h"
+#include "core/document/DateStamp.h"
 
 namespace mv::platform {
 

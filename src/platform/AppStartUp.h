@@ -1,8 +1,8 @@
 #pragma once
 // Start-up as the desktop program runs it, before its main window exists.
 
-#include "LocaleLayer.h"
-#include "app/StartUp.h"
+#include "platform/LocaleLayer.h"
+#include "core/app/StartUp.h"
 
 namespace mv::platform {
 

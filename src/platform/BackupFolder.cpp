@@ -1,4 +1,4 @@
-#include "BackupFolder.h"
+#include "platform/BackupFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "transfer/Backups.h"
+#include "core/transfer/Backups.h"
 
 namespace mv::platform {
 

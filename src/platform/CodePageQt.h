@@ -11,7 +11,7 @@
 
 #include <QByteArray>
 
-#include "radio/CodePage.h"
+#include "core/radio/CodePage.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "InstallLocator.h"
+#include "platform/InstallLocator.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/InstallPaths.h"
+#include "core/app/InstallPaths.h"
 
 namespace mv::platform {
 

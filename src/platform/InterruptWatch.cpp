@@ -1,4 +1,4 @@
-#include "InterruptWatch.h"
+#include "platform/InterruptWatch.h"
 
 #include <QSocketNotifier>
 

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "SerialLink.h"
-#include "radio/Job.h"
+#include "platform/SerialLink.h"
+#include "core/radio/Job.h"
 
 namespace mv {
 

@@ -1,16 +1,16 @@
-#include "JobRunnerConsole.h"
+#include "platform/JobRunnerConsole.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>
 
-#include "InterruptWatch.h"
-#include "JobRunner.h"
-#include "LogCategories.h"
-#include "SerialTrace.h"
-#include "text/SharedTexts.h"
-#include "transfer/Progress.h"
+#include "platform/InterruptWatch.h"
+#include "platform/JobRunner.h"
+#include "platform/LogCategories.h"
+#include "platform/SerialTrace.h"
+#include "core/text/SharedTexts.h"
+#include "core/transfer/Progress.h"
 
 namespace mv {
 

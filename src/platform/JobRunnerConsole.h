@@ -12,8 +12,8 @@
 
 #include <QElapsedTimer>
 
-#include "app/UserPrompt.h"
-#include "radio/Job.h"
+#include "core/app/UserPrompt.h"
+#include "core/radio/Job.h"
 
 namespace mv {
 

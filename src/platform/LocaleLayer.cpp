@@ -1,4 +1,4 @@
-#include "LocaleLayer.h"
+#include "platform/LocaleLayer.h"
 
 #include <QLocale>
 #include <clocale>

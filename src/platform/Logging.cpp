@@ -1,4 +1,4 @@
-#include "Logging.h"
+#include "platform/Logging.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "LogCategories.h"
+#include "platform/LogCategories.h"
 
 namespace mv {
 

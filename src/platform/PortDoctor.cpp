@@ -1,20 +1,20 @@
-#include "PortDoctor.h"
+#include "platform/PortDoctor.h"
 
 #include <QEventLoop>
 
-#include "JobRunner.h"
-#include "LogCategories.h"
-#include "PortFacts.h"
-#include "SerialTrace.h"
-#include "app/Settings.h"
-#include "app/UserPrompt.h"
-#include "app/VersionList.h"
-#include "document/Document.h"
-#include "radio/CodePage.h"
-#include "radio/EmbeddedInfo.h"
-#include "radio/Frames.h"
-#include "radio/Identification.h"
-#include "radio/RadioImage.h"
+#include "platform/JobRunner.h"
+#include "platform/LogCategories.h"
+#include "platform/PortFacts.h"
+#include "platform/SerialTrace.h"
+#include "core/app/Settings.h"
+#include "core/app/UserPrompt.h"
+#include "core/app/VersionList.h"
+#include "core/document/Document.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/radio/Frames.h"
+#include "core/radio/Identification.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv {
 

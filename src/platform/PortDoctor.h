@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "diag/DoctorChecks.h"
+#include "core/diag/DoctorChecks.h"
 
 namespace mv {
 

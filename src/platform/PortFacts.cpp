@@ -1,4 +1,4 @@
-#include "PortFacts.h"
+#include "platform/PortFacts.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "PortList.h"
+#include "platform/PortList.h"
 
 namespace mv {
 

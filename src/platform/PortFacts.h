@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "diag/DoctorChecks.h"
+#include "core/diag/DoctorChecks.h"
 
 namespace mv {
 

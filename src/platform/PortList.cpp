@@ -1,4 +1,4 @@
-#include "PortList.h"
+#include "platform/PortList.h"
 
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/IniText.h"
-#include "app/Settings.h"
+#include "core/app/IniText.h"
+#include "core/app/Settings.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "ProgramStarter.h"
+#include "platform/ProgramStarter.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "InstallLocator.h"
+#include "platform/InstallLocator.h"
 
 namespace mv::platform {
 

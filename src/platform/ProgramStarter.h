@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/InstallPaths.h"
-#include "app/VersionList.h"
+#include "core/app/InstallPaths.h"
+#include "core/app/VersionList.h"
 
 namespace mv::platform {
 

@@ -1,4 +1,4 @@
-#include "RecoveryFile.h"
+#include "platform/RecoveryFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-#include "document/DataFileRecord.h"
-#include "document/FileIo.h"
+#include "core/document/DataFileRecord.h"
+#include "core/document/FileIo.h"
 
 namespace mv::platform {
 

@@ -1,12 +1,12 @@
-#include "SerialLink.h"
+#include "platform/SerialLink.h"
 
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "LogCategories.h"
-#include "PortList.h"
-#include "SerialTrace.h"
+#include "platform/LogCategories.h"
+#include "platform/PortList.h"
+#include "platform/SerialTrace.h"
 
 namespace mv {
 

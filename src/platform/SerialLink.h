@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "radio/JobLink.h"
+#include "core/radio/JobLink.h"
 
 namespace mv {
 

@@ -1,9 +1,9 @@
-#include "SerialTrace.h"
+#include "platform/SerialTrace.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "diag/TraceFormat.h"
+#include "core/diag/TraceFormat.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "diag/DiagnosticReport.h"
+#include "core/diag/DiagnosticReport.h"
 
 namespace mv {
 

@@ -1,9 +1,9 @@
-#include "WindowPlacementStore.h"
+#include "platform/WindowPlacementStore.h"
 
 #include <QSettings>
 
-#include "app/InstallPaths.h"
-#include "app/RecentFiles.h"
+#include "core/app/InstallPaths.h"
+#include "core/app/RecentFiles.h"
 
 namespace mv::platform {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowPlacement.h"
+#include "core/app/WindowPlacement.h"
 
 class QSettings;
 

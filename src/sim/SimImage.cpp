@@ -1,13 +1,13 @@
-#include "SimImage.h"
+#include "sim/SimImage.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
-#include "document/DemoSetUp.h"
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
+#include "core/document/DemoSetUp.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
 
 namespace mv::sim {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "radio/RadioImage.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv::sim {
 

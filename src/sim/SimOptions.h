@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SimRadio.h"
+#include "sim/SimRadio.h"
 
 namespace mv::sim {
 

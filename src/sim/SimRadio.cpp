@@ -1,4 +1,4 @@
-#include "SimRadio.h"
+#include "sim/SimRadio.h"
 
 #include <algorithm>
 #include <cstring>

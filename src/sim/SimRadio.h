@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "radio/Frames.h"
-#include "radio/RadioImage.h"
+#include "core/radio/Frames.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv::sim {
 

@@ -1,4 +1,4 @@
-#include "SimServer.h"
+#include "sim/SimServer.h"
 
 #include <poll.h>
 #include <sys/prctl.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "SimImage.h"
+#include "sim/SimImage.h"
 
 namespace mv::sim {
 

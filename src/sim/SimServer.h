@@ -8,9 +8,9 @@
 #include <ostream>
 #include <vector>
 
-#include "SimOptions.h"
-#include "SimPty.h"
-#include "SimRadio.h"
+#include "sim/SimOptions.h"
+#include "sim/SimPty.h"
+#include "sim/SimRadio.h"
 
 namespace mv::sim {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "SimImage.h"
-#include "SimOptions.h"
-#include "SimPty.h"
-#include "SimRadio.h"
-#include "SimServer.h"
+#include "sim/SimImage.h"
+#include "sim/SimOptions.h"
+#include "sim/SimPty.h"
+#include "sim/SimRadio.h"
+#include "sim/SimServer.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "InstallLocator.h"
-#include "app/AppContext.h"
-#include "app/FileDialogs.h"
-#include "app/SettingsStore.h"
-#include "document/DocumentOps.h"
+#include "platform/InstallLocator.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/SettingsStore.h"
+#include "core/document/DocumentOps.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

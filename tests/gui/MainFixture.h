@@ -4,9 +4,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/QtText.h"
+#include "gui/app/QtText.h"
 #include "gui/GuiFixture.h"
-#include "main/frmMain.h"
+#include "gui/main/frmMain.h"
 
 namespace mv::gui::test {
 

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "BackupFolder.h"
+#include "platform/BackupFolder.h"
 
 using namespace mv;
 using namespace mv::platform;

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <filesystem>
 
-#include "InstallLocator.h"
+#include "platform/InstallLocator.h"
 #include "support/TempDir.h"
 
 namespace mv {
@@ -64,8 +64,8 @@ TEST(InstallLocator, RunningProgram)
 }  // namespace
 }  // namespace mv
 
-#include "AppStartUp.h"
-#include "app/IniText.h"
+#include "platform/AppStartUp.h"
+#include "core/app/IniText.h"
 
 namespace mv {
 namespace {

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <clocale>
 
-#include "LocaleLayer.h"
-#include "document/DocumentOps.h"
+#include "platform/LocaleLayer.h"
+#include "core/document/DocumentOps.h"
 #include "support/CommaLocale.h"
 
 namespace mv {

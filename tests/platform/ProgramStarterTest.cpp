@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "ProgramStarter.h"
+#include "platform/ProgramStarter.h"
 #include "support/FakePrompt.h"
 #include "support/TempDir.h"
 

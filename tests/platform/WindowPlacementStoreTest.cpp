@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QSettings>
 
-#include "WindowPlacementStore.h"
+#include "platform/WindowPlacementStore.h"
 #include "support/CommaLocale.h"
 #include "support/TempDir.h"
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "base/NumberText.h"
-#include "document/DataFileRecord.h"
-#include "features/EmergencyChannels.h"
+#include "core/base/NumberText.h"
+#include "core/document/DataFileRecord.h"
+#include "core/features/EmergencyChannels.h"
 
 namespace mv::test {
 

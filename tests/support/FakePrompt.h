@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserPrompt.h"
+#include "core/app/UserPrompt.h"
 
 namespace mv::test {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "channels/ChannelOps.h"
-#include "channels/FreqText.h"
-#include "document/DocumentOps.h"
-#include "features/MessageLine.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/FreqText.h"
+#include "core/document/DocumentOps.h"
+#include "core/features/MessageLine.h"
 
 namespace mv::test {
 

@@ -1,7 +1,7 @@
-#include "app/IniText.h"
+#include "core/app/IniText.h"
 
-#include "document/FileIo.h"
-#include "text/TrimText.h"
+#include "core/document/FileIo.h"
+#include "core/text/TrimText.h"
 
 namespace mv {
 

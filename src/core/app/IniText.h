@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/FileIo.h"
+#include "core/document/FileIo.h"
 
 namespace mv {
 

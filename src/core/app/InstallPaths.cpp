@@ -1,6 +1,6 @@
-#include "app/InstallPaths.h"
+#include "core/app/InstallPaths.h"
 
-#include "app/VersionList.h"
+#include "core/app/VersionList.h"
 
 namespace mv {
 

@@ -1,10 +1,10 @@
-#include "app/Settings.h"
+#include "core/app/Settings.h"
 
-#include "app/IniText.h"
-#include "base/NumberText.h"
-#include "text/ReasonLine.h"
-#include "text/SharedTexts.h"
-#include "text/TrimText.h"
+#include "core/app/IniText.h"
+#include "core/base/NumberText.h"
+#include "core/text/ReasonLine.h"
+#include "core/text/SharedTexts.h"
+#include "core/text/TrimText.h"
 
 namespace mv {
 

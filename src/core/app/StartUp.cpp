@@ -1,6 +1,6 @@
-#include "app/StartUp.h"
+#include "core/app/StartUp.h"
 
-#include "document/DocumentOps.h"
+#include "core/document/DocumentOps.h"
 
 namespace mv {
 

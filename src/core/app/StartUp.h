@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/InstallPaths.h"
-#include "app/Settings.h"
-#include "app/VersionList.h"
-#include "document/Document.h"
+#include "core/app/InstallPaths.h"
+#include "core/app/Settings.h"
+#include "core/app/VersionList.h"
+#include "core/document/Document.h"
 
 namespace mv {
 

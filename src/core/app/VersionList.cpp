@@ -1,12 +1,12 @@
-#include "app/VersionList.h"
+#include "core/app/VersionList.h"
 
 #include <algorithm>
 
-#include "app/IniText.h"
-#include "document/Document.h"
-#include "base/NumberText.h"
-#include "text/TrimText.h"
-#include "text/SharedTexts.h"
+#include "core/app/IniText.h"
+#include "core/document/Document.h"
+#include "core/base/NumberText.h"
+#include "core/text/TrimText.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/UserPrompt.h"
+#include "core/app/UserPrompt.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "app/WindowFit.h"
+#include "core/app/WindowFit.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "app/WindowPlacement.h"
+#include "core/app/WindowPlacement.h"
 
 #include <cmath>
 
-#include "base/NumberText.h"
+#include "core/base/NumberText.h"
 
 namespace mv {
 

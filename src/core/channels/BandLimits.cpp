@@ -1,6 +1,6 @@
-#include "channels/BandLimits.h"
+#include "core/channels/BandLimits.h"
 
-#include "base/NumberText.h"
+#include "core/base/NumberText.h"
 
 namespace mv {
 

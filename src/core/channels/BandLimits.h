@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "document/Document.h"
+#include "core/document/Document.h"
 
 namespace mv {
 

@@ -1,14 +1,14 @@
-#include "channels/ChannelClipboard.h"
+#include "core/channels/ChannelClipboard.h"
 
 #include <optional>
 
-#include "channels/ChannelOps.h"
-#include "base/NumberText.h"
-#include "exchange/FieldText.h"
-#include "exchange/TextMatch.h"
-#include "text/ChannelOpsTexts.h"
-#include "text/ChannelTexts.h"
-#include "text/FillText.h"
+#include "core/channels/ChannelOps.h"
+#include "core/base/NumberText.h"
+#include "core/exchange/FieldText.h"
+#include "core/exchange/TextMatch.h"
+#include "core/text/ChannelOpsTexts.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/FillText.h"
 
 namespace mv {
 

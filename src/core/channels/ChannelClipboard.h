@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "channels/ChannelRows.h"
+#include "core/channels/ChannelRows.h"
 
 namespace mv {
 

@@ -1,12 +1,12 @@
-#include "channels/ChannelColumns.h"
+#include "core/channels/ChannelColumns.h"
 
-#include "channels/ChannelOps.h"
-#include "channels/ChannelView.h"
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "channels/RowSlots.h"
-#include "text/ChannelOpsTexts.h"
-#include "text/FillText.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ChannelView.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "core/channels/RowSlots.h"
+#include "core/text/ChannelOpsTexts.h"
+#include "core/text/FillText.h"
 
 namespace mv {
 

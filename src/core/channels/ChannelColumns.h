@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "channels/ChannelRows.h"
+#include "core/channels/ChannelRows.h"
 
 namespace mv {
 

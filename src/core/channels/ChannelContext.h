@@ -4,8 +4,8 @@
 // channel grid window (when there is one) that must redraw after a change.
 // The grid, the command line and the tests all call the operations this way.
 
-#include "app/UserPrompt.h"
-#include "document/Document.h"
+#include "core/app/UserPrompt.h"
+#include "core/document/Document.h"
 
 namespace mv {
 

@@ -1,11 +1,11 @@
-#include "channels/ChannelOps.h"
+#include "core/channels/ChannelOps.h"
 
 #include <algorithm>
 
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "channels/ToneList.h"
-#include "features/EmergencyChannels.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "core/channels/ToneList.h"
+#include "core/features/EmergencyChannels.h"
 
 namespace mv {
 

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "channels/ChannelContext.h"
+#include "core/channels/ChannelContext.h"
 
 namespace mv {
 

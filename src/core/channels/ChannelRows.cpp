@@ -1,17 +1,17 @@
-#include "channels/ChannelRows.h"
+#include "core/channels/ChannelRows.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "channels/ChannelOps.h"
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "channels/RowSlots.h"
-#include "channels/ToneList.h"
-#include "text/ChannelOpsTexts.h"
-#include "text/ChannelTexts.h"
-#include "text/FillText.h"
-#include "text/SharedTexts.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "core/channels/RowSlots.h"
+#include "core/channels/ToneList.h"
+#include "core/text/ChannelOpsTexts.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/FillText.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv {
 

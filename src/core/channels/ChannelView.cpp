@@ -1,12 +1,12 @@
-#include "channels/ChannelView.h"
+#include "core/channels/ChannelView.h"
 
 #include <algorithm>
 
-#include "channels/ChannelOps.h"
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "channels/ToneList.h"
-#include "text/ChannelTexts.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "core/channels/ToneList.h"
+#include "core/text/ChannelTexts.h"
 
 namespace mv {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "channels/ChannelContext.h"
+#include "core/channels/ChannelContext.h"
 
 namespace mv {
 

@@ -1,10 +1,10 @@
-#include "channels/FreqText.h"
+#include "core/channels/FreqText.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "base/NumberText.h"
-#include "text/SharedTexts.h"
+#include "core/base/NumberText.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv {
 

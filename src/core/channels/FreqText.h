@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "channels/ChannelContext.h"
+#include "core/channels/ChannelContext.h"
 
 namespace mv {
 

@@ -1,14 +1,14 @@
-#include "channels/GroupOps.h"
+#include "core/channels/GroupOps.h"
 
 #include <utility>
 
-#include "channels/ChannelOps.h"
-#include "base/NumberText.h"
-#include "channels/RowSlots.h"
-#include "features/EmergencyChannels.h"
-#include "text/ChannelOpsTexts.h"
-#include "text/ChannelTexts.h"
-#include "text/FillText.h"
+#include "core/channels/ChannelOps.h"
+#include "core/base/NumberText.h"
+#include "core/channels/RowSlots.h"
+#include "core/features/EmergencyChannels.h"
+#include "core/text/ChannelOpsTexts.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/FillText.h"
 
 namespace mv {
 

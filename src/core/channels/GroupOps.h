@@ -2,7 +2,7 @@
 // Whole channel groups: copied, moved or swapped to another group, or emptied.
 // The emergency channel goes with its group.
 
-#include "channels/ChannelRows.h"
+#include "core/channels/ChannelRows.h"
 
 namespace mv {
 

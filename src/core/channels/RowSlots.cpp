@@ -1,12 +1,12 @@
-#include "channels/RowSlots.h"
+#include "core/channels/RowSlots.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "channels/ChannelOps.h"
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "features/EmergencyChannels.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "core/features/EmergencyChannels.h"
 
 namespace mv {
 

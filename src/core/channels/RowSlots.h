@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "document/DataFileRecord.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "channels/ToneList.h"
+#include "core/channels/ToneList.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#include "diag/DiagnosticReport.h"
+#include "core/diag/DiagnosticReport.h"
 
 #include <charconv>
 
-#include "diag/TraceFormat.h"
+#include "core/diag/TraceFormat.h"
 
 namespace mv {
 

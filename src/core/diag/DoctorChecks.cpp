@@ -1,4 +1,4 @@
-#include "diag/DoctorChecks.h"
+#include "core/diag/DoctorChecks.h"
 
 #include <charconv>
 

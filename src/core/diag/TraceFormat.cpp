@@ -1,4 +1,4 @@
-#include "diag/TraceFormat.h"
+#include "core/diag/TraceFormat.h"
 
 #include <charconv>
 

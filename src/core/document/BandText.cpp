@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "channels/BandLimits.h"
-#include "document/DocumentOps.h"
-#include "text/TrimText.h"
+#include "core/channels/BandLimits.h"
+#include "core/document/DocumentOps.h"
+#include "core/text/TrimText.h"
 
 namespace mv {
 

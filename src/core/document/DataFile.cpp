@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "document/DocumentOps.h"
-#include "document/FileIo.h"
-#include "document/RecordLimits.h"
-#include "base/NumberText.h"
-#include "text/ReasonLine.h"
-#include "text/SharedTexts.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/FileIo.h"
+#include "core/document/RecordLimits.h"
+#include "core/base/NumberText.h"
+#include "core/text/ReasonLine.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv {
 

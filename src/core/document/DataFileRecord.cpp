@@ -1,4 +1,4 @@
-#include "document/DataFileRecord.h"
+#include "core/document/DataFileRecord.h"
 
 #include <cassert>
 

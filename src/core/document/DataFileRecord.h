@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "document/FixedText.h"
+#include "core/document/FixedText.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
-#include "document/DateStamp.h"
+#include "core/document/DateStamp.h"
 
-#include "base/NumberText.h"
+#include "core/base/NumberText.h"
 
 namespace mv {
 

@@ -1,13 +1,13 @@
-#include "document/DemoSetUp.h"
+#include "core/document/DemoSetUp.h"
 
 #include <array>
 
-#include "channels/ChannelOps.h"
-#include "document/DocumentOps.h"
-#include "features/EmergencyChannels.h"
-#include "features/MessageLine.h"
-#include "features/OptFeatureRules.h"
-#include "features/OptFeatureTable.h"
+#include "core/channels/ChannelOps.h"
+#include "core/document/DocumentOps.h"
+#include "core/features/EmergencyChannels.h"
+#include "core/features/MessageLine.h"
+#include "core/features/OptFeatureRules.h"
+#include "core/features/OptFeatureTable.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 // message lines, a few features changed from their defaults), so that a first
 // read with `mv8273 --demo` shows a real document.
 
-#include "document/Document.h"
+#include "core/document/Document.h"
 
 namespace mv {
 

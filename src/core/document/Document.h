@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "document/DataFileRecord.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/UserPrompt.h"
-#include "app/VersionList.h"
-#include "document/Document.h"
+#include "core/app/UserPrompt.h"
+#include "core/app/VersionList.h"
+#include "core/document/Document.h"
 
 namespace mv {
 

@@ -1,8 +1,8 @@
 // The undo/redo history: snapshots of the serialised record with a caption per step.
 
-#include "document/EditHistory.h"
+#include "core/document/EditHistory.h"
 
-#include "document/DocumentOps.h"
+#include "core/document/DocumentOps.h"
 
 namespace mv {
 

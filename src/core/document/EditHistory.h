@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "document/Document.h"
+#include "core/document/Document.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "document/FileIo.h"
+#include "core/document/FileIo.h"
 
 // POSIX calls for the one thing the standard library cannot do: flush a file
 // to the disk before it replaces the previous one.
@@ -15,7 +15,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "base/NumberText.h"
+#include "core/base/NumberText.h"
 
 namespace mv {
 

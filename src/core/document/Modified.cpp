@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "document/DocumentOps.h"
-#include "text/SharedTexts.h"
+#include "core/document/DocumentOps.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "document/RecordLimits.h"
+#include "core/document/RecordLimits.h"
 
 #include <algorithm>
 #include <array>

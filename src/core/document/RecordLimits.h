@@ -7,7 +7,7 @@
 // the clamped helpers below, so that a record damaged by any other path can
 // never make it read or write outside a table.
 
-#include "document/DataFileRecord.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv {
 

@@ -1,12 +1,12 @@
 // The recovery copy's content.
 
-#include "document/RecoveryCopy.h"
+#include "core/document/RecoveryCopy.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "document/DocumentOps.h"
-#include "document/RecordLimits.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/RecordLimits.h"
 
 namespace mv {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "document/Document.h"
+#include "core/document/Document.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "document/DocumentOps.h"
+#include "core/document/DocumentOps.h"
 
 namespace mv {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "document/DocumentOps.h"
-#include "document/FileIo.h"
-#include "document/RecordLimits.h"
-#include "base/NumberText.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/FileIo.h"
+#include "core/document/RecordLimits.h"
+#include "core/base/NumberText.h"
 
 namespace mv {
 

@@ -1,11 +1,11 @@
-#include "exchange/ChannelImport.h"
+#include "core/exchange/ChannelImport.h"
 
 #include <array>
 #include <map>
 
-#include "channels/ChannelOps.h"
-#include "base/NumberText.h"
-#include "features/EmergencyChannels.h"
+#include "core/channels/ChannelOps.h"
+#include "core/base/NumberText.h"
+#include "core/features/EmergencyChannels.h"
 
 namespace mv {
 

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document/Document.h"
-#include "exchange/Csv.h"
+#include "core/document/Document.h"
+#include "core/exchange/Csv.h"
 
 namespace mv {
 

@@ -1,8 +1,8 @@
-#include "exchange/ChannelListFile.h"
+#include "core/exchange/ChannelListFile.h"
 
-#include "base/NumberText.h"
-#include "exchange/ChirpCsv.h"
-#include "exchange/OwnCsv.h"
+#include "core/base/NumberText.h"
+#include "core/exchange/ChirpCsv.h"
+#include "core/exchange/OwnCsv.h"
 
 namespace mv {
 

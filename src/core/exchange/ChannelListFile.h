@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/ChannelImport.h"
+#include "core/exchange/ChannelImport.h"
 
 namespace mv {
 

@@ -1,16 +1,16 @@
-#include "exchange/ChirpCsv.h"
+#include "core/exchange/ChirpCsv.h"
 
 #include <cmath>
 #include <map>
 #include <optional>
 
-#include "channels/ChannelOps.h"
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "channels/ToneList.h"
-#include "exchange/Csv.h"
-#include "exchange/FieldText.h"
-#include "exchange/TextMatch.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "core/channels/ToneList.h"
+#include "core/exchange/Csv.h"
+#include "core/exchange/FieldText.h"
+#include "core/exchange/TextMatch.h"
 
 namespace mv {
 

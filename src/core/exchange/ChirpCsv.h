@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/ChannelImport.h"
+#include "core/exchange/ChannelImport.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserPrompt.h"
+#include "core/app/UserPrompt.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "exchange/Csv.h"
+#include "core/exchange/Csv.h"
 
 namespace mv {
 

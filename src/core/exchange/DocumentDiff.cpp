@@ -1,14 +1,14 @@
-#include "exchange/DocumentDiff.h"
+#include "core/exchange/DocumentDiff.h"
 
 #include <map>
 
-#include "channels/ChannelOps.h"
-#include "base/NumberText.h"
-#include "exchange/FeatureText.h"
-#include "exchange/FieldText.h"
-#include "exchange/NamedMembers.h"
-#include "radio/Codec.h"
-#include "text/ChannelTexts.h"
+#include "core/channels/ChannelOps.h"
+#include "core/base/NumberText.h"
+#include "core/exchange/FeatureText.h"
+#include "core/exchange/FieldText.h"
+#include "core/exchange/NamedMembers.h"
+#include "core/radio/Codec.h"
+#include "core/text/ChannelTexts.h"
 
 namespace mv {
 

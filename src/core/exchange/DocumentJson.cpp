@@ -1,19 +1,19 @@
-#include "exchange/DocumentJson.h"
+#include "core/exchange/DocumentJson.h"
 
 #include <limits>
 #include <map>
 #include <set>
 
-#include "channels/ChannelOps.h"
-#include "base/NumberText.h"
-#include "document/DocumentOps.h"
-#include "exchange/FeatureText.h"
-#include "exchange/FieldText.h"
-#include "exchange/Json.h"
-#include "exchange/NamedMembers.h"
-#include "features/MessageLine.h"
-#include "radio/CodePage.h"
-#include "text/ChannelTexts.h"
+#include "core/channels/ChannelOps.h"
+#include "core/base/NumberText.h"
+#include "core/document/DocumentOps.h"
+#include "core/exchange/FeatureText.h"
+#include "core/exchange/FieldText.h"
+#include "core/exchange/Json.h"
+#include "core/exchange/NamedMembers.h"
+#include "core/features/MessageLine.h"
+#include "core/radio/CodePage.h"
+#include "core/text/ChannelTexts.h"
 
 namespace mv {
 

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document/Document.h"
-#include "exchange/ChannelImport.h"
+#include "core/document/Document.h"
+#include "core/exchange/ChannelImport.h"
 
 namespace mv {
 

@@ -1,13 +1,13 @@
-#include "exchange/FeatureText.h"
+#include "core/exchange/FeatureText.h"
 
 #include <limits>
 
-#include "channels/ChannelView.h"
-#include "base/NumberText.h"
-#include "exchange/TextMatch.h"
-#include "features/EmergencyChannels.h"
-#include "features/OptFeatureLists.h"
-#include "text/FeatureTexts.h"
+#include "core/channels/ChannelView.h"
+#include "core/base/NumberText.h"
+#include "core/exchange/TextMatch.h"
+#include "core/features/EmergencyChannels.h"
+#include "core/features/OptFeatureLists.h"
+#include "core/text/FeatureTexts.h"
 
 namespace mv {
 

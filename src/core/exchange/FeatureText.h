@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/FieldText.h"
-#include "features/OptFeatureTable.h"
+#include "core/exchange/FieldText.h"
+#include "core/features/OptFeatureTable.h"
 
 namespace mv {
 

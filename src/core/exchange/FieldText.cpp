@@ -1,16 +1,16 @@
-#include "exchange/FieldText.h"
+#include "core/exchange/FieldText.h"
 
 #include <limits>
 
-#include "channels/ChannelOps.h"
-#include "channels/ChannelView.h"
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "channels/ToneList.h"
-#include "exchange/CollectingPrompt.h"
-#include "exchange/TextMatch.h"
-#include "text/ChannelTexts.h"
-#include "text/SharedTexts.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ChannelView.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "core/channels/ToneList.h"
+#include "core/exchange/CollectingPrompt.h"
+#include "core/exchange/TextMatch.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv {
 

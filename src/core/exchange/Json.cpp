@@ -1,7 +1,7 @@
-#include "exchange/Json.h"
+#include "core/exchange/Json.h"
 
-#include "base/NumberText.h"
-#include "radio/CodePage.h"
+#include "core/base/NumberText.h"
+#include "core/radio/CodePage.h"
 
 namespace mv {
 

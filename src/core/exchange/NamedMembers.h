@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "base/NumberText.h"
-#include "document/DataFileRecord.h"
+#include "core/base/NumberText.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv {
 

@@ -1,13 +1,13 @@
-#include "exchange/OwnCsv.h"
+#include "core/exchange/OwnCsv.h"
 
 #include <map>
 
-#include "channels/ChannelOps.h"
-#include "base/NumberText.h"
-#include "exchange/Csv.h"
-#include "exchange/FieldText.h"
-#include "exchange/TextMatch.h"
-#include "text/ChannelTexts.h"
+#include "core/channels/ChannelOps.h"
+#include "core/base/NumberText.h"
+#include "core/exchange/Csv.h"
+#include "core/exchange/FieldText.h"
+#include "core/exchange/TextMatch.h"
+#include "core/text/ChannelTexts.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "exchange/TextMatch.h"
+#include "core/exchange/TextMatch.h"
 
 namespace mv {
 

@@ -1,9 +1,9 @@
-#include "features/EmergencyChannels.h"
+#include "core/features/EmergencyChannels.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "channels/ChannelOps.h"
+#include "core/channels/ChannelOps.h"
 
 namespace mv {
 

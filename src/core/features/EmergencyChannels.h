@@ -3,8 +3,8 @@
 // the channel number minus 1, and the rule that keeps it pointing at a
 // channel that exists.
 
-#include "channels/ChannelContext.h"
-#include "document/DataFileRecord.h"
+#include "core/channels/ChannelContext.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "features/MessageLine.h"
+#include "core/features/MessageLine.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/FixedText.h"
+#include "core/document/FixedText.h"
 
 namespace mv {
 

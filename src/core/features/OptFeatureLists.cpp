@@ -1,7 +1,7 @@
-#include "features/OptFeatureLists.h"
+#include "core/features/OptFeatureLists.h"
 
-#include "base/NumberText.h"
-#include "text/FeatureTexts.h"
+#include "core/base/NumberText.h"
+#include "core/text/FeatureTexts.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/OptFeatureTable.h"
+#include "core/features/OptFeatureTable.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
-#include "features/OptFeatureRules.h"
+#include "core/features/OptFeatureRules.h"
 
-#include "features/OptFeatureLists.h"
+#include "core/features/OptFeatureLists.h"
 
 namespace mv {
 

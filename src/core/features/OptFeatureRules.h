@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "features/OptFeatureTable.h"
+#include "core/features/OptFeatureTable.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
-#include "features/OptFeatureTable.h"
+#include "core/features/OptFeatureTable.h"
 
-#include "text/FeatureTexts.h"
+#include "core/text/FeatureTexts.h"
 
 namespace mv {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "document/DataFileRecord.h"
-#include "text/TextTable.h"
+#include "core/document/DataFileRecord.h"
+#include "core/text/TextTable.h"
 
 namespace mv {
 

@@ -1,9 +1,9 @@
-#include "radio/ChannelSlot.h"
+#include "core/radio/ChannelSlot.h"
 
 #include <algorithm>
 
-#include "radio/Codec.h"
-#include "radio/CodecBytes.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodecBytes.h"
 
 namespace mv {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "document/DataFileRecord.h"
-#include "radio/MemoryMap.h"
-#include "radio/RadioImage.h"
+#include "core/document/DataFileRecord.h"
+#include "core/radio/MemoryMap.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "radio/CodePage.h"
+#include "core/radio/CodePage.h"
 
 namespace mv {
 

@@ -1,13 +1,13 @@
-#include "radio/Codec.h"
+#include "core/radio/Codec.h"
 
 #include <algorithm>
 
-#include "channels/BandLimits.h"
-#include "radio/ChannelSlot.h"
-#include "radio/CodePage.h"
-#include "radio/CodecBytes.h"
-#include "radio/FeatureBlock.h"
-#include "radio/MemoryMap.h"
+#include "core/channels/BandLimits.h"
+#include "core/radio/ChannelSlot.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/CodecBytes.h"
+#include "core/radio/FeatureBlock.h"
+#include "core/radio/MemoryMap.h"
 
 namespace mv {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "document/Document.h"
-#include "radio/EmbeddedInfo.h"
-#include "radio/RadioImage.h"
+#include "core/document/Document.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv {
 

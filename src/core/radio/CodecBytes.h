@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "radio/RadioImage.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv::codec {
 

@@ -1,8 +1,8 @@
-#include "radio/EmbeddedInfo.h"
+#include "core/radio/EmbeddedInfo.h"
 
-#include "document/FixedText.h"
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
+#include "core/document/FixedText.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
 
 namespace mv {
 

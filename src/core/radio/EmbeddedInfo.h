@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "radio/MemoryMap.h"
+#include "core/radio/MemoryMap.h"
 
 namespace mv {
 

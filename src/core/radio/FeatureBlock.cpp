@@ -1,6 +1,6 @@
-#include "radio/FeatureBlock.h"
+#include "core/radio/FeatureBlock.h"
 
-#include "radio/CodecBytes.h"
+#include "core/radio/CodecBytes.h"
 
 namespace mv {
 

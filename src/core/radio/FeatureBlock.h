@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "document/DataFileRecord.h"
-#include "features/OptFeatureTable.h"
-#include "radio/MemoryMap.h"
-#include "radio/RadioImage.h"
+#include "core/document/DataFileRecord.h"
+#include "core/features/OptFeatureTable.h"
+#include "core/radio/MemoryMap.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "radio/Frames.h"
+#include "core/radio/Frames.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "radio/RadioImage.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv {
 

@@ -1,7 +1,7 @@
-#include "radio/Identification.h"
+#include "core/radio/Identification.h"
 
-#include "document/FixedText.h"
-#include "text/SharedTexts.h"
+#include "core/document/FixedText.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/UserPrompt.h"
-#include "app/VersionList.h"
-#include "document/Document.h"
-#include "radio/RadioImage.h"
+#include "core/app/UserPrompt.h"
+#include "core/app/VersionList.h"
+#include "core/document/Document.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 
-#include "radio/Identification.h"
-#include "radio/MemoryMap.h"
+#include "core/radio/Identification.h"
+#include "core/radio/MemoryMap.h"
 
 namespace mv {
 

@@ -1,12 +1,12 @@
 // Start commands, the reply and time-out transitions and the block plan.
 
-#include "radio/Job.h"
+#include "core/radio/Job.h"
 
-#include "radio/Codec.h"
-#include "radio/MemoryMap.h"
-#include "text/LinkTexts.h"
-#include "text/ReasonLine.h"
-#include "text/SharedTexts.h"
+#include "core/radio/Codec.h"
+#include "core/radio/MemoryMap.h"
+#include "core/text/LinkTexts.h"
+#include "core/text/ReasonLine.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv {
 

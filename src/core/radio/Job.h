@@ -8,20 +8,20 @@
 #include <optional>
 #include <string>
 
-#include "app/Settings.h"
-#include "app/UserPrompt.h"
-#include "app/VersionList.h"
-#include "document/Document.h"
-#include "radio/CodePage.h"
-#include "radio/EmbeddedInfo.h"
-#include "radio/Frames.h"
-#include "radio/Identification.h"
-#include "radio/JobLink.h"
-#include "radio/JobPlan.h"
-#include "radio/PortSearch.h"
-#include "radio/RadioImage.h"
-#include "transfer/Backups.h"
-#include "transfer/JobOutcome.h"
+#include "core/app/Settings.h"
+#include "core/app/UserPrompt.h"
+#include "core/app/VersionList.h"
+#include "core/document/Document.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/radio/Frames.h"
+#include "core/radio/Identification.h"
+#include "core/radio/JobLink.h"
+#include "core/radio/JobPlan.h"
+#include "core/radio/PortSearch.h"
+#include "core/radio/RadioImage.h"
+#include "core/transfer/Backups.h"
+#include "core/transfer/JobOutcome.h"
 
 namespace mv {
 

@@ -1,11 +1,11 @@
 // The end of a job, the connection prompts, the identification step and the hand
 // over to and back from the port search.
 
-#include "radio/Codec.h"
-#include "radio/Job.h"
-#include "text/LinkTexts.h"
-#include "text/SharedTexts.h"
-#include "text/TransferTexts.h"
+#include "core/radio/Codec.h"
+#include "core/radio/Job.h"
+#include "core/text/LinkTexts.h"
+#include "core/text/SharedTexts.h"
+#include "core/text/TransferTexts.h"
 
 namespace mv {
 

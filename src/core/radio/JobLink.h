@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "radio/Frames.h"
-#include "radio/JobPlan.h"
+#include "core/radio/Frames.h"
+#include "core/radio/JobPlan.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "radio/JobSettingsWriter.h"
+#include "core/radio/JobSettingsWriter.h"
 
 namespace mv {
 

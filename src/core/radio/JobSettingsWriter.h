@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/Settings.h"
-#include "radio/JobLink.h"
+#include "core/app/Settings.h"
+#include "core/radio/JobLink.h"
 
 namespace mv {
 

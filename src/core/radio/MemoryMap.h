@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "radio/RadioImage.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv::memmap {
 

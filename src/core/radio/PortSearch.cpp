@@ -1,8 +1,8 @@
-#include "radio/PortSearch.h"
+#include "core/radio/PortSearch.h"
 
-#include "radio/Identification.h"
-#include "radio/JobPlan.h"
-#include "radio/RadioImage.h"
+#include "core/radio/Identification.h"
+#include "core/radio/JobPlan.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "radio/Frames.h"
-#include "radio/JobLink.h"
+#include "core/radio/Frames.h"
+#include "core/radio/JobLink.h"
 
 namespace mv {
 

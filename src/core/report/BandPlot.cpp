@@ -1,14 +1,14 @@
-#include "report/BandPlot.h"
+#include "core/report/BandPlot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "channels/ChannelOps.h"
-#include "base/NumberText.h"
-#include "report/TextTemplate.h"
-#include "text/ChannelTexts.h"
-#include "text/ReportTexts.h"
+#include "core/channels/ChannelOps.h"
+#include "core/base/NumberText.h"
+#include "core/report/TextTemplate.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/ReportTexts.h"
 
 namespace mv {
 

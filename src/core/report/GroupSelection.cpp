@@ -1,8 +1,8 @@
-#include "report/GroupSelection.h"
+#include "core/report/GroupSelection.h"
 
 #include <algorithm>
 
-#include "document/DataFileRecord.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv {
 

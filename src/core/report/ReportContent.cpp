@@ -1,13 +1,13 @@
-#include "report/ReportContent.h"
+#include "core/report/ReportContent.h"
 
-#include "channels/ChannelOps.h"
-#include "exchange/FieldText.h"
-#include "base/NumberText.h"
-#include "document/FixedText.h"
-#include "features/MessageLine.h"
-#include "report/TextTemplate.h"
-#include "text/ChannelTexts.h"
-#include "text/ReportTexts.h"
+#include "core/channels/ChannelOps.h"
+#include "core/exchange/FieldText.h"
+#include "core/base/NumberText.h"
+#include "core/document/FixedText.h"
+#include "core/features/MessageLine.h"
+#include "core/report/TextTemplate.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/ReportTexts.h"
 
 namespace mv {
 

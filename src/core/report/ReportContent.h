@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "document/Document.h"
-#include "exchange/FieldText.h"
-#include "radio/CodePage.h"
-#include "report/BandPlot.h"
+#include "core/document/Document.h"
+#include "core/exchange/FieldText.h"
+#include "core/radio/CodePage.h"
+#include "core/report/BandPlot.h"
 
 namespace mv {
 

@@ -1,6 +1,6 @@
-#include "exchange/FeatureText.h"
-#include "report/ReportContent.h"
-#include "text/ReportTexts.h"
+#include "core/exchange/FeatureText.h"
+#include "core/report/ReportContent.h"
+#include "core/text/ReportTexts.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "report/TextTemplate.h"
+#include "core/report/TextTemplate.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "text/Accelerator.h"
+#include "core/text/Accelerator.h"
 
 namespace mv {
 

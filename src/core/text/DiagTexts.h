@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "text/MainTexts.h"
+#include "core/text/MainTexts.h"
 
 namespace mv::texts {
 

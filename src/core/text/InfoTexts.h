@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "radio/EmbeddedInfo.h"
-#include "text/TextTable.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/text/TextTable.h"
 
 namespace mv::texts {
 

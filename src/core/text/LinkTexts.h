@@ -2,7 +2,7 @@
 // Texts of the programming job's progress window, the port search and the link's
 // own messages.
 
-#include "text/TextTable.h"
+#include "core/text/TextTable.h"
 
 namespace mv::texts {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "text/TextTable.h"
+#include "core/text/TextTable.h"
 
 namespace mv::texts {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "text/TextTable.h"
+#include "core/text/TextTable.h"
 
 namespace mv::texts {
 

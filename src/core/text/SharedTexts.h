@@ -1,7 +1,7 @@
 #pragma once
 // The shared messages and captions that several subsystems use.
 
-#include "text/TextTable.h"
+#include "core/text/TextTable.h"
 
 namespace mv::texts {
 

@@ -2,7 +2,7 @@
 // Texts of the safe-transfer additions: how a job that did not complete leaves
 // the radio, backups, the comparison before a write and the check after it.
 
-#include "text/TextTable.h"
+#include "core/text/TextTable.h"
 
 namespace mv::texts {
 

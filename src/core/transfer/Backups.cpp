@@ -1,12 +1,12 @@
-#include "transfer/Backups.h"
+#include "core/transfer/Backups.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
-#include "document/Document.h"
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
+#include "core/document/Document.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
 
 namespace mv {
 

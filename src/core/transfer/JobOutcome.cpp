@@ -1,6 +1,6 @@
-#include "transfer/JobOutcome.h"
+#include "core/transfer/JobOutcome.h"
 
-#include "text/TransferTexts.h"
+#include "core/text/TransferTexts.h"
 
 namespace mv {
 

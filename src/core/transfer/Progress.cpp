@@ -1,4 +1,4 @@
-#include "transfer/Progress.h"
+#include "core/transfer/Progress.h"
 
 #include <algorithm>
 #include <charconv>

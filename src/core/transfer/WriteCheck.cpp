@@ -1,11 +1,11 @@
-#include "transfer/WriteCheck.h"
+#include "core/transfer/WriteCheck.h"
 
 #include <charconv>
 
-#include "radio/Codec.h"
-#include "radio/MemoryMap.h"
-#include "text/TransferTexts.h"
-#include "transfer/JobOutcome.h"
+#include "core/radio/Codec.h"
+#include "core/radio/MemoryMap.h"
+#include "core/text/TransferTexts.h"
+#include "core/transfer/JobOutcome.h"
 
 namespace mv {
 

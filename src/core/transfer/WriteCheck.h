@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "document/Document.h"
-#include "exchange/DocumentDiff.h"
-#include "radio/RadioImage.h"
+#include "core/document/Document.h"
+#include "core/exchange/DocumentDiff.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv {
 

@@ -9,12 +9,12 @@
 
 #include <functional>
 
-#include "LocaleLayer.h"
-#include "app/InstallPaths.h"
-#include "app/StartUp.h"
-#include "app/UserPrompt.h"
-#include "radio/CodePage.h"
-#include "radio/EmbeddedInfo.h"
+#include "platform/LocaleLayer.h"
+#include "core/app/InstallPaths.h"
+#include "core/app/StartUp.h"
+#include "core/app/UserPrompt.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/EmbeddedInfo.h"
 
 namespace mv::gui {
 

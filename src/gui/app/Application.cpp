@@ -1,13 +1,13 @@
-#include "app/Application.h"
+#include "gui/app/Application.h"
 
-#include "CodePageQt.h"
-#include "InstallLocator.h"
-#include "LogCategories.h"
-#include "PortList.h"
-#include "RecoveryFile.h"
-#include "app/QtText.h"
-#include "app/GuiStartUp.h"
-#include "main/frmMain.h"
+#include "platform/CodePageQt.h"
+#include "platform/InstallLocator.h"
+#include "platform/LogCategories.h"
+#include "platform/PortList.h"
+#include "platform/RecoveryFile.h"
+#include "gui/app/QtText.h"
+#include "gui/app/GuiStartUp.h"
+#include "gui/main/frmMain.h"
 
 namespace mv::gui {
 

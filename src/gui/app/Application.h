@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/AppContext.h"
-#include "app/DemoRadio.h"
-#include "app/FileDialogs.h"
-#include "app/MessageBoxPrompt.h"
-#include "app/SettingsStore.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DemoRadio.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/MessageBoxPrompt.h"
+#include "gui/app/SettingsStore.h"
 
 namespace mv::gui {
 

@@ -1,10 +1,10 @@
-#include "app/ButtonCaptions.h"
+#include "gui/app/ButtonCaptions.h"
 
 #include <QAbstractButton>
 #include <QWidget>
 
-#include "app/QtText.h"
-#include "text/SharedTexts.h"
+#include "gui/app/QtText.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv::gui {
 

@@ -1,4 +1,4 @@
-#include "app/DemoRadio.h"
+#include "gui/app/DemoRadio.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "app/DocumentEdits.h"
+#include "gui/app/DocumentEdits.h"
 
-#include "app/AppContext.h"
-#include "app/QtText.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/QtText.h"
 
 namespace mv::gui {
 

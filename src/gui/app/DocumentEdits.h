@@ -25,7 +25,7 @@
 
 #include <functional>
 
-#include "document/EditHistory.h"
+#include "core/document/EditHistory.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "app/GuiStartUp.h"
+#include "gui/app/GuiStartUp.h"
 
 #include <QDate>
 
-#include "app/QtText.h"
-#include "main/frmMain.h"
+#include "gui/app/QtText.h"
+#include "gui/main/frmMain.h"
 
 namespace mv::gui {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/AppContext.h"
+#include "gui/app/AppContext.h"
 
 namespace mv::gui {
 

@@ -1,14 +1,14 @@
-#include "app/MessageBoxPrompt.h"
+#include "gui/app/MessageBoxPrompt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "LogCategories.h"
-#include "app/QtText.h"
-#include "text/HistoryTexts.h"
-#include "text/MainTexts.h"
+#include "platform/LogCategories.h"
+#include "gui/app/QtText.h"
+#include "core/text/HistoryTexts.h"
+#include "core/text/MainTexts.h"
 
 namespace mv::gui {
 

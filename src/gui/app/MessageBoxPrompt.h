@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/UserPrompt.h"
+#include "core/app/UserPrompt.h"
 
 namespace mv::gui {
 

@@ -1,6 +1,6 @@
-#include "app/SettingsStore.h"
+#include "gui/app/SettingsStore.h"
 
-#include "WindowPlacementStore.h"
+#include "platform/WindowPlacementStore.h"
 
 namespace mv::gui {
 

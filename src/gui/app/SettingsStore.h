@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Settings.h"
-#include "app/WindowPlacement.h"
+#include "core/app/Settings.h"
+#include "core/app/WindowPlacement.h"
 
 namespace mv::platform {
 class WindowPlacementStore;

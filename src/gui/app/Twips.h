@@ -3,7 +3,7 @@
 // become pixels here, once, at the 96-dots-per-inch reference the window
 // layouts were drawn for; Qt scales logical pixels on high-density screens.
 
-#include "app/WindowPlacement.h"
+#include "core/app/WindowPlacement.h"
 
 namespace mv::gui {
 

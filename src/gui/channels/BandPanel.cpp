@@ -1,4 +1,4 @@
-#include "channels/BandPanel.h"
+#include "gui/channels/BandPanel.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include "app/AppContext.h"
-#include "app/QtText.h"
-#include "text/ReportTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/QtText.h"
+#include "core/text/ReportTexts.h"
 
 namespace mv::gui {
 

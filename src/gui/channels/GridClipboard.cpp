@@ -13,20 +13,20 @@
 #include <QMenu>
 #include <QTableWidget>
 
-#include "app/AppContext.h"
-#include "app/DocumentEdits.h"
-#include "app/QtText.h"
-#include "channels/ChannelClipboard.h"
-#include "channels/ChannelColumns.h"
-#include "channels/ChannelOps.h"
-#include "channels/ChannelView.h"
-#include "channels/GridDialogs.h"
-#include "channels/GroupOps.h"
-#include "base/NumberText.h"
-#include "channels/frmCommChInfo.h"
-#include "text/ChannelOpsTexts.h"
-#include "text/ChannelTexts.h"
-#include "text/FillText.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/app/QtText.h"
+#include "core/channels/ChannelClipboard.h"
+#include "core/channels/ChannelColumns.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ChannelView.h"
+#include "gui/channels/GridDialogs.h"
+#include "core/channels/GroupOps.h"
+#include "core/base/NumberText.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "core/text/ChannelOpsTexts.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/FillText.h"
 
 namespace mv::gui {
 

@@ -6,16 +6,16 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "app/AppContext.h"
-#include "app/DocumentEdits.h"
-#include "app/QtText.h"
-#include "channels/BandPanel.h"
-#include "channels/ChannelOps.h"
-#include "channels/ChannelView.h"
-#include "channels/frmCommChInfo.h"
-#include "dialogs/FrmComSet.h"
-#include "features/EmergencyChannels.h"
-#include "text/ChannelTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/app/QtText.h"
+#include "gui/channels/BandPanel.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ChannelView.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "gui/dialogs/FrmComSet.h"
+#include "core/features/EmergencyChannels.h"
+#include "core/text/ChannelTexts.h"
 
 namespace mv::gui {
 

@@ -1,4 +1,4 @@
-#include "channels/GridDialogs.h"
+#include "gui/channels/GridDialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -7,14 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/QtText.h"
-#include "channels/ChannelOps.h"
-#include "channels/ChannelView.h"
-#include "base/NumberText.h"
-#include "text/ChannelOpsTexts.h"
-#include "text/ChannelTexts.h"
-#include "text/FillText.h"
-#include "text/SharedTexts.h"
+#include "gui/app/QtText.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ChannelView.h"
+#include "core/base/NumberText.h"
+#include "core/text/ChannelOpsTexts.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/FillText.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv::gui {
 

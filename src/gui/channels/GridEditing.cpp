@@ -12,16 +12,16 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "app/AppContext.h"
-#include "app/DocumentEdits.h"
-#include "app/QtText.h"
-#include "channels/ChannelOps.h"
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "channels/frmCommChInfo.h"
-#include "dialogs/FrmComSet.h"
-#include "text/ChannelTexts.h"
-#include "text/HistoryTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/app/QtText.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "gui/dialogs/FrmComSet.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/HistoryTexts.h"
 
 namespace mv::gui {
 

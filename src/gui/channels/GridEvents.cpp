@@ -6,14 +6,14 @@
 #include <QMdiSubWindow>
 #include <QTableWidget>
 
-#include "app/AppContext.h"
-#include "app/QtText.h"
-#include "channels/ChannelView.h"
-#include "channels/frmCommChInfo.h"
-#include "dialogs/FrmComSet.h"
-#include "features/TextBoxGuards.h"
-#include "text/ChannelTexts.h"
-#include "text/SharedTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/QtText.h"
+#include "core/channels/ChannelView.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "gui/dialogs/FrmComSet.h"
+#include "gui/features/TextBoxGuards.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv::gui {
 

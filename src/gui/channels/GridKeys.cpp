@@ -18,11 +18,11 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
-#include "channels/ChannelOps.h"
-#include "channels/frmCommChInfo.h"
-#include "features/TextBoxGuards.h"
-#include "text/ChannelTexts.h"
+#include "gui/app/AppContext.h"
+#include "core/channels/ChannelOps.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "gui/features/TextBoxGuards.h"
+#include "core/text/ChannelTexts.h"
 
 namespace mv::gui {
 

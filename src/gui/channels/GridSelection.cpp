@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
-#include "channels/frmCommChInfo.h"
+#include "gui/channels/frmCommChInfo.h"
 
 namespace mv::gui {
 

@@ -1,6 +1,6 @@
 // The channel window: its controls, loading, captions and placement.
 
-#include "channels/frmCommChInfo.h"
+#include "gui/channels/frmCommChInfo.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -13,20 +13,20 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
-#include "app/ButtonCaptions.h"
-#include "app/QtText.h"
-#include "app/Twips.h"
-#include "channels/BandPanel.h"
-#include "channels/ChannelOps.h"
-#include "channels/ChannelView.h"
-#include "channels/CurrentCellDelegate.h"
-#include "channels/ToneList.h"
-#include "dialogs/FrmComSet.h"
-#include "features/TextBoxGuards.h"
-#include "features/OptFeatureRules.h"
-#include "main/frmMain.h"
-#include "text/ChannelTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/ButtonCaptions.h"
+#include "gui/app/QtText.h"
+#include "gui/app/Twips.h"
+#include "gui/channels/BandPanel.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ChannelView.h"
+#include "gui/channels/CurrentCellDelegate.h"
+#include "core/channels/ToneList.h"
+#include "gui/dialogs/FrmComSet.h"
+#include "gui/features/TextBoxGuards.h"
+#include "core/features/OptFeatureRules.h"
+#include "gui/main/frmMain.h"
+#include "core/text/ChannelTexts.h"
 
 namespace mv::gui {
 

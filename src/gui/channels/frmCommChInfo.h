@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "channels/ChannelContext.h"
-#include "channels/ChannelRows.h"
-#include "channels/RowCommands.h"
-#include "editors/ChannelGridColumns.h"
-#include "editors/EditorWindow.h"
+#include "core/channels/ChannelContext.h"
+#include "core/channels/ChannelRows.h"
+#include "gui/channels/RowCommands.h"
+#include "gui/editors/ChannelGridColumns.h"
+#include "gui/editors/EditorWindow.h"
 
 class QComboBox;
 class QKeyEvent;

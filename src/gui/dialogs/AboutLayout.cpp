@@ -1,4 +1,4 @@
-#include "dialogs/AboutLayout.h"
+#include "gui/dialogs/AboutLayout.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "main/ToolbarIcons.h"
-#include "text/MainTexts.h"
+#include "gui/main/ToolbarIcons.h"
+#include "core/text/MainTexts.h"
 
 namespace mv::gui {
 

@@ -1,10 +1,10 @@
-#include "dialogs/FrmAbout2.h"
+#include "gui/dialogs/FrmAbout2.h"
 
 #include <QPushButton>
 
-#include "app/QtText.h"
-#include "dialogs/AboutLayout.h"
-#include "text/MainTexts.h"
+#include "gui/app/QtText.h"
+#include "gui/dialogs/AboutLayout.h"
+#include "core/text/MainTexts.h"
 
 namespace mv::gui {
 

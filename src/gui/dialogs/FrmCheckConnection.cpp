@@ -1,4 +1,4 @@
-#include "dialogs/FrmCheckConnection.h"
+#include "gui/dialogs/FrmCheckConnection.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "PortDoctor.h"
-#include "app/AppContext.h"
-#include "app/QtText.h"
-#include "text/DiagTexts.h"
+#include "platform/PortDoctor.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/QtText.h"
+#include "core/text/DiagTexts.h"
 
 namespace mv::gui {
 

@@ -1,16 +1,16 @@
-#include "dialogs/FrmComSet.h"
+#include "gui/dialogs/FrmComSet.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/AppContext.h"
-#include "app/ButtonCaptions.h"
-#include "app/QtText.h"
-#include "app/SettingsStore.h"
-#include "dialogs/ListDialogLayout.h"
-#include "text/SharedTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/ButtonCaptions.h"
+#include "gui/app/QtText.h"
+#include "gui/app/SettingsStore.h"
+#include "gui/dialogs/ListDialogLayout.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv::gui {
 

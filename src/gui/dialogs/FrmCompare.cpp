@@ -1,4 +1,4 @@
-#include "dialogs/FrmCompare.h"
+#include "gui/dialogs/FrmCompare.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,11 +7,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/QtText.h"
-#include "dialogs/TableFit.h"
-#include "text/SharedTexts.h"
-#include "text/TransferTexts.h"
-#include "transfer/WriteCheck.h"
+#include "gui/app/QtText.h"
+#include "gui/dialogs/TableFit.h"
+#include "core/text/SharedTexts.h"
+#include "core/text/TransferTexts.h"
+#include "core/transfer/WriteCheck.h"
 
 namespace mv::gui {
 

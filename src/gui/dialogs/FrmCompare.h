@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "exchange/DocumentDiff.h"
+#include "core/exchange/DocumentDiff.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "dialogs/FrmEMG.h"
+#include "gui/dialogs/FrmEMG.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/AppContext.h"
-#include "app/ButtonCaptions.h"
-#include "app/QtText.h"
-#include "app/Twips.h"
-#include "text/InfoTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/ButtonCaptions.h"
+#include "gui/app/QtText.h"
+#include "gui/app/Twips.h"
+#include "core/text/InfoTexts.h"
 
 namespace mv::gui {
 

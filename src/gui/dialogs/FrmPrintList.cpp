@@ -1,4 +1,4 @@
-#include "dialogs/FrmPrintList.h"
+#include "gui/dialogs/FrmPrintList.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,15 +12,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/AppContext.h"
-#include "app/FileDialogs.h"
-#include "app/QtText.h"
-#include "document/DateStamp.h"
-#include "radio/CodePage.h"
-#include "report/GroupSelection.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/QtText.h"
+#include "core/document/DateStamp.h"
+#include "core/radio/CodePage.h"
+#include "core/report/GroupSelection.h"
 #include "report/PdfReport.h"
 #include "report/ReportPainter.h"
-#include "text/MainTexts.h"
+#include "core/text/MainTexts.h"
 
 namespace mv::gui {
 

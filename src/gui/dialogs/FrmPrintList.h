@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "report/ReportContent.h"
+#include "core/report/ReportContent.h"
 
 class QCheckBox;
 class QLineEdit;

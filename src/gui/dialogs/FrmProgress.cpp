@@ -1,4 +1,4 @@
-#include "dialogs/FrmProgress.h"
+#include "gui/dialogs/FrmProgress.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/QtText.h"
-#include "app/Twips.h"
-#include "dialogs/ProgressTexts.h"
-#include "text/SharedTexts.h"
-#include "text/TransferTexts.h"
-#include "transfer/JobOutcome.h"
-#include "transfer/Progress.h"
+#include "gui/app/QtText.h"
+#include "gui/app/Twips.h"
+#include "gui/dialogs/ProgressTexts.h"
+#include "core/text/SharedTexts.h"
+#include "core/text/TransferTexts.h"
+#include "core/transfer/JobOutcome.h"
+#include "core/transfer/Progress.h"
 
 namespace mv::gui {
 

@@ -1,4 +1,4 @@
-#include "dialogs/FrmRestoreBackup.h"
+#include "gui/dialogs/FrmRestoreBackup.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -6,11 +6,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/QtText.h"
-#include "dialogs/TableFit.h"
-#include "document/DocumentOps.h"
-#include "text/SharedTexts.h"
-#include "text/TransferTexts.h"
+#include "gui/app/QtText.h"
+#include "gui/dialogs/TableFit.h"
+#include "core/document/DocumentOps.h"
+#include "core/text/SharedTexts.h"
+#include "core/text/TransferTexts.h"
 
 namespace mv::gui {
 

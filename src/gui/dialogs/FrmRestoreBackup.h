@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "BackupFolder.h"
+#include "platform/BackupFolder.h"
 
 class QPushButton;
 class QTableWidget;

@@ -1,17 +1,17 @@
-#include "dialogs/FrmSetLanguage.h"
+#include "gui/dialogs/FrmSetLanguage.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/AppContext.h"
-#include "app/ButtonCaptions.h"
-#include "app/QtText.h"
-#include "app/SettingsStore.h"
-#include "dialogs/ListDialogLayout.h"
-#include "text/MainTexts.h"
-#include "text/SharedTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/ButtonCaptions.h"
+#include "gui/app/QtText.h"
+#include "gui/app/SettingsStore.h"
+#include "gui/dialogs/ListDialogLayout.h"
+#include "core/text/MainTexts.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv::gui {
 

@@ -1,4 +1,4 @@
-#include "dialogs/ListDialogLayout.h"
+#include "gui/dialogs/ListDialogLayout.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

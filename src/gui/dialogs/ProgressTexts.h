@@ -1,7 +1,7 @@
 #pragma once
 // The progress window's texts.
 
-#include "text/TextTable.h"
+#include "core/text/TextTable.h"
 
 namespace mv::texts {
 

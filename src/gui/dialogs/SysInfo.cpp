@@ -1,4 +1,4 @@
-#include "dialogs/SysInfo.h"
+#include "gui/dialogs/SysInfo.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "dialogs/TableFit.h"
+#include "gui/dialogs/TableFit.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -1,11 +1,11 @@
-#include "dialogs/frmAbout.h"
+#include "gui/dialogs/frmAbout.h"
 
 #include <QPushButton>
 
-#include "app/AppContext.h"
-#include "app/QtText.h"
-#include "dialogs/AboutLayout.h"
-#include "text/MainTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/QtText.h"
+#include "gui/dialogs/AboutLayout.h"
+#include "core/text/MainTexts.h"
 
 namespace mv::gui {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "dialogs/SysInfo.h"
+#include "gui/dialogs/SysInfo.h"
 
 namespace mv::gui {
 

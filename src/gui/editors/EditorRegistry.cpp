@@ -1,10 +1,10 @@
-#include "editors/EditorRegistry.h"
+#include "gui/editors/EditorRegistry.h"
 
-#include "app/AppContext.h"
-#include "channels/frmCommChInfo.h"
-#include "features/FrmEmbMsg.h"
-#include "features/FrmOptFeatures.h"
-#include "main/frmMain.h"
+#include "gui/app/AppContext.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "gui/features/FrmEmbMsg.h"
+#include "gui/features/FrmOptFeatures.h"
+#include "gui/main/frmMain.h"
 
 namespace mv::gui {
 

@@ -1,4 +1,4 @@
-#include "features/FrmEmbMsg.h"
+#include "gui/features/FrmEmbMsg.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/AppContext.h"
-#include "app/ButtonCaptions.h"
-#include "app/DocumentEdits.h"
-#include "app/QtText.h"
-#include "features/CloseEditor.h"
-#include "features/MessageLine.h"
-#include "features/TextBoxGuards.h"
-#include "text/FeatureTexts.h"
-#include "text/HistoryTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/ButtonCaptions.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/app/QtText.h"
+#include "gui/features/CloseEditor.h"
+#include "core/features/MessageLine.h"
+#include "gui/features/TextBoxGuards.h"
+#include "core/text/FeatureTexts.h"
+#include "core/text/HistoryTexts.h"
 
 namespace mv::gui {
 

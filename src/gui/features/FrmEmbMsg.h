@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "editors/EditorWindow.h"
+#include "gui/editors/EditorWindow.h"
 
 class QLineEdit;
 

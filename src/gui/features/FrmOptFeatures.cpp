@@ -1,4 +1,4 @@
-#include "features/FrmOptFeatures.h"
+#include "gui/features/FrmOptFeatures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,17 +11,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/AppContext.h"
-#include "app/ButtonCaptions.h"
-#include "app/DocumentEdits.h"
-#include "app/QtText.h"
-#include "app/Twips.h"
-#include "editors/ChannelGridColumns.h"
-#include "editors/EditorRegistry.h"
-#include "features/CloseEditor.h"
-#include "features/OptFeatureLists.h"
-#include "text/FeatureTexts.h"
-#include "text/HistoryTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/ButtonCaptions.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/app/QtText.h"
+#include "gui/app/Twips.h"
+#include "gui/editors/ChannelGridColumns.h"
+#include "gui/editors/EditorRegistry.h"
+#include "gui/features/CloseEditor.h"
+#include "core/features/OptFeatureLists.h"
+#include "core/text/FeatureTexts.h"
+#include "core/text/HistoryTexts.h"
 
 namespace mv::gui {
 

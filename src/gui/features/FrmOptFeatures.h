@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "editors/EditorWindow.h"
-#include "features/OptFeatureRules.h"
+#include "gui/editors/EditorWindow.h"
+#include "core/features/OptFeatureRules.h"
 
 class QCheckBox;
 class QComboBox;

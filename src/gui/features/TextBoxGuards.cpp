@@ -1,4 +1,4 @@
-#include "features/TextBoxGuards.h"
+#include "gui/features/TextBoxGuards.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "main/Background.h"
+#include "gui/main/Background.h"
 
 namespace mv::gui {
 

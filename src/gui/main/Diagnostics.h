@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "SerialTrace.h"
+#include "platform/SerialTrace.h"
 
 namespace mv::gui {
 

@@ -1,27 +1,27 @@
-#include "main/RadioCommands.h"
+#include "gui/main/RadioCommands.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <QTimer>
 
-#include "BackupFolder.h"
-#include "JobRunner.h"
-#include "LogCategories.h"
-#include "app/AppContext.h"
-#include "app/QtText.h"
-#include "app/SettingsStore.h"
-#include "dialogs/FrmCompare.h"
-#include "dialogs/FrmEMG.h"
-#include "dialogs/FrmRestoreBackup.h"
-#include "text/SharedTexts.h"
-#include "text/TransferTexts.h"
-#include "transfer/JobOutcome.h"
-#include "transfer/Progress.h"
-#include "transfer/WriteCheck.h"
-#include "editors/EditorWindow.h"
-#include "main/Diagnostics.h"
-#include "main/frmMain.h"
+#include "platform/BackupFolder.h"
+#include "platform/JobRunner.h"
+#include "platform/LogCategories.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/QtText.h"
+#include "gui/app/SettingsStore.h"
+#include "gui/dialogs/FrmCompare.h"
+#include "gui/dialogs/FrmEMG.h"
+#include "gui/dialogs/FrmRestoreBackup.h"
+#include "core/text/SharedTexts.h"
+#include "core/text/TransferTexts.h"
+#include "core/transfer/JobOutcome.h"
+#include "core/transfer/Progress.h"
+#include "core/transfer/WriteCheck.h"
+#include "gui/editors/EditorWindow.h"
+#include "gui/main/Diagnostics.h"
+#include "gui/main/frmMain.h"
 
 namespace mv::gui {
 

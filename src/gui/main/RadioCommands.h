@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "dialogs/FrmProgress.h"
-#include "radio/JobLink.h"
-#include "radio/RadioImage.h"
+#include "gui/dialogs/FrmProgress.h"
+#include "core/radio/JobLink.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv {
 class JobRunner;

@@ -1,4 +1,4 @@
-#include "main/TreePane.h"
+#include "gui/main/TreePane.h"
 
 #include <QAction>
 #include <QFrame>
@@ -8,10 +8,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/QtText.h"
-#include "main/ToolbarIcons.h"
-#include "text/Accelerator.h"
-#include "text/MainTexts.h"
+#include "gui/app/QtText.h"
+#include "gui/main/ToolbarIcons.h"
+#include "core/text/Accelerator.h"
+#include "core/text/MainTexts.h"
 
 namespace mv::gui {
 

@@ -1,4 +1,4 @@
-#include "main/frmMain.h"
+#include "gui/main/frmMain.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,21 +19,21 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "RecoveryFile.h"
-#include "app/AppContext.h"
-#include "app/DocumentEdits.h"
-#include "document/DocumentOps.h"
-#include "app/QtText.h"
-#include "app/SettingsStore.h"
-#include "app/Twips.h"
-#include "app/WindowFit.h"
-#include "main/Background.h"
-#include "main/Diagnostics.h"
-#include "main/RadioCommands.h"
-#include "main/ToolbarIcons.h"
-#include "main/TreePane.h"
-#include "text/HistoryTexts.h"
-#include "text/SharedTexts.h"
+#include "platform/RecoveryFile.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DocumentEdits.h"
+#include "core/document/DocumentOps.h"
+#include "gui/app/QtText.h"
+#include "gui/app/SettingsStore.h"
+#include "gui/app/Twips.h"
+#include "core/app/WindowFit.h"
+#include "gui/main/Background.h"
+#include "gui/main/Diagnostics.h"
+#include "gui/main/RadioCommands.h"
+#include "gui/main/ToolbarIcons.h"
+#include "gui/main/TreePane.h"
+#include "core/text/HistoryTexts.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv::gui {
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "ProgramStarter.h"
-#include "app/VersionList.h"
-#include "document/DataFileRecord.h"
-#include "editors/EditorRegistry.h"
+#include "platform/ProgramStarter.h"
+#include "core/app/VersionList.h"
+#include "core/document/DataFileRecord.h"
+#include "gui/editors/EditorRegistry.h"
 
 class QAction;
 class QLabel;

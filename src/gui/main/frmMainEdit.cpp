@@ -8,12 +8,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-#include "app/AppContext.h"
-#include "app/QtText.h"
-#include "channels/RowCommands.h"
-#include "channels/frmCommChInfo.h"
-#include "main/frmMain.h"
-#include "text/ChannelOpsTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/QtText.h"
+#include "gui/channels/RowCommands.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "gui/main/frmMain.h"
+#include "core/text/ChannelOpsTexts.h"
 
 namespace mv::gui {
 

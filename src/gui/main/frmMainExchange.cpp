@@ -5,17 +5,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "app/AppContext.h"
-#include "app/DocumentEdits.h"
-#include "app/FileDialogs.h"
-#include "app/QtText.h"
-#include "channels/ChannelOps.h"
-#include "base/NumberText.h"
-#include "exchange/ChannelListFile.h"
-#include "main/frmMain.h"
-#include "text/ChannelTexts.h"
-#include "text/ExchangeTexts.h"
-#include "text/HistoryTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/QtText.h"
+#include "core/channels/ChannelOps.h"
+#include "core/base/NumberText.h"
+#include "core/exchange/ChannelListFile.h"
+#include "gui/main/frmMain.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/ExchangeTexts.h"
+#include "core/text/HistoryTexts.h"
 
 namespace mv::gui {
 

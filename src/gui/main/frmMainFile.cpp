@@ -6,18 +6,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/AppContext.h"
-#include "app/DocumentEdits.h"
-#include "app/FileDialogs.h"
-#include "app/QtText.h"
-#include "app/RecentFiles.h"
-#include "app/SettingsStore.h"
-#include "document/DocumentOps.h"
-#include "editors/EditorWindow.h"
-#include "main/frmMain.h"
-#include "text/HistoryTexts.h"
-#include "text/MainTexts.h"
-#include "text/SharedTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/app/QtText.h"
+#include "core/app/RecentFiles.h"
+#include "gui/app/SettingsStore.h"
+#include "core/document/DocumentOps.h"
+#include "gui/editors/EditorWindow.h"
+#include "gui/main/frmMain.h"
+#include "core/text/HistoryTexts.h"
+#include "core/text/MainTexts.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv::gui {
 

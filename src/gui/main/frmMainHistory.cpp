@@ -10,16 +10,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "RecoveryFile.h"
-#include "app/AppContext.h"
-#include "app/DocumentEdits.h"
-#include "app/QtText.h"
-#include "document/DocumentOps.h"
-#include "document/RecoveryCopy.h"
-#include "editors/EditorWindow.h"
-#include "main/frmMain.h"
-#include "text/HistoryTexts.h"
-#include "text/MainTexts.h"
+#include "platform/RecoveryFile.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/app/QtText.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/RecoveryCopy.h"
+#include "gui/editors/EditorWindow.h"
+#include "gui/main/frmMain.h"
+#include "core/text/HistoryTexts.h"
+#include "core/text/MainTexts.h"
 
 namespace mv::gui {
 

@@ -9,19 +9,19 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/AppContext.h"
-#include "app/QtText.h"
-#include "document/DocumentOps.h"
-#include "main/Diagnostics.h"
-#include "main/RadioCommands.h"
-#include "main/ToolbarIcons.h"
-#include "main/TreePane.h"
-#include "main/frmMain.h"
-#include "text/Accelerator.h"
-#include "text/DiagTexts.h"
-#include "text/ExchangeTexts.h"
-#include "text/MainTexts.h"
-#include "text/SharedTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/QtText.h"
+#include "core/document/DocumentOps.h"
+#include "gui/main/Diagnostics.h"
+#include "gui/main/RadioCommands.h"
+#include "gui/main/ToolbarIcons.h"
+#include "gui/main/TreePane.h"
+#include "gui/main/frmMain.h"
+#include "core/text/Accelerator.h"
+#include "core/text/DiagTexts.h"
+#include "core/text/ExchangeTexts.h"
+#include "core/text/MainTexts.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv::gui {
 

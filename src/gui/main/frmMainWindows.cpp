@@ -3,14 +3,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/AppContext.h"
-#include "dialogs/FrmAbout2.h"
-#include "dialogs/FrmComSet.h"
-#include "dialogs/FrmPrintList.h"
-#include "dialogs/FrmSetLanguage.h"
-#include "dialogs/frmAbout.h"
-#include "main/RadioCommands.h"
-#include "main/frmMain.h"
+#include "gui/app/AppContext.h"
+#include "gui/dialogs/FrmAbout2.h"
+#include "gui/dialogs/FrmComSet.h"
+#include "gui/dialogs/FrmPrintList.h"
+#include "gui/dialogs/FrmSetLanguage.h"
+#include "gui/dialogs/frmAbout.h"
+#include "gui/main/RadioCommands.h"
+#include "gui/main/frmMain.h"
 
 namespace mv::gui {
 

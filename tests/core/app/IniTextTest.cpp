@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/IniText.h"
+#include "core/app/IniText.h"
 #include "support/TempDir.h"
 
 namespace mv {

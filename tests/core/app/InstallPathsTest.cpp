@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/InstallPaths.h"
-#include "app/StartUp.h"
-#include "app/WindowPlacement.h"
-#include "app/IniText.h"
+#include "core/app/InstallPaths.h"
+#include "core/app/StartUp.h"
+#include "core/app/WindowPlacement.h"
+#include "core/app/IniText.h"
 #include "support/TempDir.h"
 
 namespace mv {

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/IniText.h"
-#include "app/Settings.h"
-#include "app/VersionList.h"
+#include "core/app/IniText.h"
+#include "core/app/Settings.h"
+#include "core/app/VersionList.h"
 #include "support/CommaLocale.h"
 #include "support/TempDir.h"
 

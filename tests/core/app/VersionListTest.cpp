@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/VersionList.h"
+#include "core/app/VersionList.h"
 #include "support/FakePrompt.h"
 #include "support/TempDir.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/RecentFiles.h"
-#include "app/WindowFit.h"
+#include "core/app/RecentFiles.h"
+#include "core/app/WindowFit.h"
 
 namespace mv {
 namespace {

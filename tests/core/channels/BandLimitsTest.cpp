@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "channels/BandLimits.h"
+#include "core/channels/BandLimits.h"
 
 namespace mv {
 namespace {

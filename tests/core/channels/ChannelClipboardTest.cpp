@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "channels/ChannelClipboard.h"
-#include "channels/ChannelOps.h"
-#include "channels/ToneList.h"
-#include "exchange/FieldText.h"
+#include "core/channels/ChannelClipboard.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ToneList.h"
+#include "core/exchange/FieldText.h"
 
 namespace mv {
 namespace {

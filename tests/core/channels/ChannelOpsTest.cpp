@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "channels/ChannelOps.h"
-#include "channels/ChannelView.h"
-#include "channels/ToneList.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ChannelView.h"
+#include "core/channels/ToneList.h"
 #include "core/channels/FakePrompt.h"
-#include "features/EmergencyChannels.h"
+#include "core/features/EmergencyChannels.h"
 
 namespace mv {
 namespace {

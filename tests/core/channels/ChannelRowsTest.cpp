@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "channels/ChannelColumns.h"
-#include "channels/ChannelOps.h"
-#include "channels/ChannelRows.h"
-#include "channels/GroupOps.h"
-#include "channels/ToneList.h"
-#include "document/RecordLimits.h"
-#include "features/EmergencyChannels.h"
+#include "core/channels/ChannelColumns.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ChannelRows.h"
+#include "core/channels/GroupOps.h"
+#include "core/channels/ToneList.h"
+#include "core/document/RecordLimits.h"
+#include "core/features/EmergencyChannels.h"
 
 namespace mv {
 namespace {

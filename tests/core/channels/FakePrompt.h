@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserPrompt.h"
+#include "core/app/UserPrompt.h"
 
 namespace mv::test {
 

@@ -11,10 +11,10 @@
 
 #include <unistd.h>
 
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
 #include "core/channels/FakePrompt.h"
-#include "document/Document.h"
+#include "core/document/Document.h"
 
 namespace mv {
 namespace {

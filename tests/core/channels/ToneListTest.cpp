@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "channels/ToneList.h"
+#include "core/channels/ToneList.h"
 
 namespace mv {
 namespace {

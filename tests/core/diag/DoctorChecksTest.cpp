@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "diag/DiagnosticReport.h"
-#include "diag/DoctorChecks.h"
-#include "diag/TraceFormat.h"
+#include "core/diag/DiagnosticReport.h"
+#include "core/diag/DoctorChecks.h"
+#include "core/diag/TraceFormat.h"
 
 using namespace mv;
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "document/DocumentOps.h"
+#include "core/document/DocumentOps.h"
 #include "support/TempDir.h"
 
 namespace mv {

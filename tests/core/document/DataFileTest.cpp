@@ -8,7 +8,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "document/DocumentOps.h"
+#include "core/document/DocumentOps.h"
 #include "support/FakePrompt.h"
 #include "support/TempDir.h"
 

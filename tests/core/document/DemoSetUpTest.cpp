@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "channels/ChannelOps.h"
-#include "document/DemoSetUp.h"
-#include "document/DocumentOps.h"
-#include "features/MessageLine.h"
-#include "features/OptFeatureRules.h"
-#include "radio/CodePage.h"
-#include "radio/Codec.h"
+#include "core/channels/ChannelOps.h"
+#include "core/document/DemoSetUp.h"
+#include "core/document/DocumentOps.h"
+#include "core/features/MessageLine.h"
+#include "core/features/OptFeatureRules.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/Codec.h"
 
 namespace mv {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "document/DocumentOps.h"
-#include "document/EditHistory.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/EditHistory.h"
 
 namespace mv {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/DocumentOps.h"
+#include "core/document/DocumentOps.h"
 
 namespace mv {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "document/DataFileRecord.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv {
 namespace {

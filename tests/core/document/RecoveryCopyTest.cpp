@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "document/DocumentOps.h"
-#include "document/RecoveryCopy.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/RecoveryCopy.h"
 
 namespace mv {
 namespace {

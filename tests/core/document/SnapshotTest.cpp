@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "document/DocumentOps.h"
-#include "document/RecordLimits.h"
+#include "core/document/DocumentOps.h"
+#include "core/document/RecordLimits.h"
 #include "support/TempDir.h"
 
 namespace mv {

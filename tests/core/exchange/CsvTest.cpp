@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "RandomDocument.h"
-#include "exchange/ChirpCsv.h"
-#include "exchange/Csv.h"
-#include "exchange/DocumentDiff.h"
-#include "exchange/FieldText.h"
-#include "exchange/OwnCsv.h"
+#include "core/exchange/ChirpCsv.h"
+#include "core/exchange/Csv.h"
+#include "core/exchange/DocumentDiff.h"
+#include "core/exchange/FieldText.h"
+#include "core/exchange/OwnCsv.h"
 #include "support/CommaLocale.h"
 
 namespace mv {

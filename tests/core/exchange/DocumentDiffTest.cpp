@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RandomDocument.h"
-#include "exchange/DocumentDiff.h"
-#include "features/OptFeatureTable.h"
+#include "core/exchange/DocumentDiff.h"
+#include "core/features/OptFeatureTable.h"
 
 namespace mv {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RandomDocument.h"
-#include "exchange/DocumentJson.h"
-#include "features/OptFeatureTable.h"
-#include "radio/CodePage.h"
+#include "core/exchange/DocumentJson.h"
+#include "core/features/OptFeatureTable.h"
+#include "core/radio/CodePage.h"
 
 namespace mv {
 namespace {

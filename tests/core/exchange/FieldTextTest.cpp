@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "channels/ChannelOps.h"
-#include "channels/ToneList.h"
-#include "exchange/FeatureText.h"
-#include "exchange/FieldText.h"
-#include "features/OptFeatureLists.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ToneList.h"
+#include "core/exchange/FeatureText.h"
+#include "core/exchange/FieldText.h"
+#include "core/features/OptFeatureLists.h"
 
 namespace mv {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <random>
 
-#include "channels/ChannelOps.h"
-#include "channels/FreqText.h"
-#include "channels/ToneList.h"
-#include "document/DocumentOps.h"
-#include "features/EmergencyChannels.h"
-#include "features/MessageLine.h"
-#include "features/OptFeatureLists.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/FreqText.h"
+#include "core/channels/ToneList.h"
+#include "core/document/DocumentOps.h"
+#include "core/features/EmergencyChannels.h"
+#include "core/features/MessageLine.h"
+#include "core/features/OptFeatureLists.h"
 
 namespace mv::test {
 

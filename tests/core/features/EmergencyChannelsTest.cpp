@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "features/EmergencyChannels.h"
+#include "core/features/EmergencyChannels.h"
 
 namespace mv {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "features/MessageLine.h"
-#include "text/FeatureTexts.h"
+#include "core/features/MessageLine.h"
+#include "core/text/FeatureTexts.h"
 
 namespace mv {
 namespace {

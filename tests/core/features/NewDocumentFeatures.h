@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "features/OptFeatureTable.h"
+#include "core/features/OptFeatureTable.h"
 
 namespace mv::test {
 

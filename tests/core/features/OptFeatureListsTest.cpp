@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/features/NewDocumentFeatures.h"
-#include "features/OptFeatureLists.h"
-#include "features/OptFeatureRules.h"
+#include "core/features/OptFeatureLists.h"
+#include "core/features/OptFeatureRules.h"
 
 namespace mv {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/features/NewDocumentFeatures.h"
-#include "features/OptFeatureLists.h"
-#include "features/OptFeatureRules.h"
+#include "core/features/OptFeatureLists.h"
+#include "core/features/OptFeatureRules.h"
 
 namespace mv {
 namespace {

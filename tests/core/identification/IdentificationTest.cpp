@@ -2,10 +2,10 @@
 
 #include <deque>
 
-#include "radio/CodePage.h"
-#include "radio/Codec.h"
-#include "radio/Identification.h"
-#include "radio/MemoryMap.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/Codec.h"
+#include "core/radio/Identification.h"
+#include "core/radio/MemoryMap.h"
 
 namespace mv {
 namespace {

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "LinkFakes.h"
-#include "document/DataFileRecord.h"
-#include "document/DocumentOps.h"
-#include "radio/Codec.h"
-#include "radio/MemoryMap.h"
-#include "text/TransferTexts.h"
+#include "core/document/DataFileRecord.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/Codec.h"
+#include "core/radio/MemoryMap.h"
+#include "core/text/TransferTexts.h"
 
 using namespace mv;
 using namespace mv::test;

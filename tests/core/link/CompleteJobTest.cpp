@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "LinkFakes.h"
-#include "radio/Codec.h"
-#include "text/LinkTexts.h"
-#include "text/SharedTexts.h"
+#include "core/radio/Codec.h"
+#include "core/text/LinkTexts.h"
+#include "core/text/SharedTexts.h"
 
 using namespace mv;
 using namespace mv::test;

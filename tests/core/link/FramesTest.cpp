@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LinkFakes.h"
-#include "radio/Frames.h"
-#include "radio/JobPlan.h"
+#include "core/radio/Frames.h"
+#include "core/radio/JobPlan.h"
 
 using namespace mv;
 using mv::test::Bytes;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkFakes.h"
-#include "text/SharedTexts.h"
+#include "core/text/SharedTexts.h"
 
 using namespace mv;
 using namespace mv::test;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/IniText.h"
-#include "radio/JobSettingsWriter.h"
+#include "core/app/IniText.h"
+#include "core/radio/JobSettingsWriter.h"
 
 using namespace mv;
 

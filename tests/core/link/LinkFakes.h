@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
-#include "app/UserPrompt.h"
-#include "app/VersionList.h"
-#include "document/Document.h"
-#include "radio/CodePage.h"
-#include "radio/EmbeddedInfo.h"
-#include "radio/Job.h"
+#include "core/app/Settings.h"
+#include "core/app/UserPrompt.h"
+#include "core/app/VersionList.h"
+#include "core/document/Document.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/radio/Job.h"
 
 namespace mv::test {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "LinkFakes.h"
-#include "radio/PortSearch.h"
+#include "core/radio/PortSearch.h"
 
 using namespace mv;
 using namespace mv::test;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkFakes.h"
-#include "text/SharedTexts.h"
+#include "core/text/SharedTexts.h"
 
 using namespace mv;
 using namespace mv::test;

@@ -13,16 +13,16 @@
 #include <random>
 #include <sstream>
 
-#include "channels/BandLimits.h"
-#include "channels/ChannelOps.h"
-#include "channels/ChannelView.h"
-#include "channels/FreqText.h"
-#include "base/NumberText.h"
-#include "document/DocumentOps.h"
-#include "features/MessageLine.h"
-#include "features/OptFeatureRules.h"
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
+#include "core/channels/BandLimits.h"
+#include "core/channels/ChannelOps.h"
+#include "core/channels/ChannelView.h"
+#include "core/channels/FreqText.h"
+#include "core/base/NumberText.h"
+#include "core/document/DocumentOps.h"
+#include "core/features/MessageLine.h"
+#include "core/features/OptFeatureRules.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
 #include "support/DocumentInvariants.h"
 #include "support/TempDir.h"
 

@@ -13,9 +13,9 @@
 #include <random>
 #include <thread>
 
-#include "app/IniText.h"
-#include "app/Settings.h"
-#include "document/DocumentOps.h"
+#include "core/app/IniText.h"
+#include "core/app/Settings.h"
+#include "core/document/DocumentOps.h"
 #include "support/TempDir.h"
 
 namespace mv {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestSupport.h"
-#include "radio/ChannelSlot.h"
-#include "radio/CodePage.h"
+#include "core/radio/ChannelSlot.h"
+#include "core/radio/CodePage.h"
 
 namespace mv {
 namespace {

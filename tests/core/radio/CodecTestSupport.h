@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "document/Document.h"
-#include "radio/Codec.h"
-#include "radio/MemoryMap.h"
-#include "radio/RadioImage.h"
+#include "core/document/Document.h"
+#include "core/radio/Codec.h"
+#include "core/radio/MemoryMap.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv::testing {
 

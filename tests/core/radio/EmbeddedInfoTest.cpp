@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestSupport.h"
-#include "radio/CodePage.h"
-#include "radio/EmbeddedInfo.h"
-#include "text/InfoTexts.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/text/InfoTexts.h"
 
 namespace mv {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CodecTestSupport.h"
-#include "radio/CodePage.h"
-#include "radio/FeatureBlock.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/FeatureBlock.h"
 
 namespace mv {
 namespace {

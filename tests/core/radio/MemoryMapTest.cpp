@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "radio/ChannelSlot.h"
-#include "radio/EmbeddedInfo.h"
-#include "radio/FeatureBlock.h"
-#include "radio/MemoryMap.h"
+#include "core/radio/ChannelSlot.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/radio/FeatureBlock.h"
+#include "core/radio/MemoryMap.h"
 
 namespace mv {
 namespace {

@@ -7,10 +7,10 @@
 #include <random>
 
 #include "CodecTestSupport.h"
-#include "radio/ChannelSlot.h"
-#include "radio/CodePage.h"
-#include "radio/FeatureBlock.h"
-#include "radio/Identification.h"
+#include "core/radio/ChannelSlot.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/FeatureBlock.h"
+#include "core/radio/Identification.h"
 
 namespace mv {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "radio/CodePage.h"
-#include "report/BandPlot.h"
-#include "report/GroupSelection.h"
-#include "report/ReportContent.h"
+#include "core/radio/CodePage.h"
+#include "core/report/BandPlot.h"
+#include "core/report/GroupSelection.h"
+#include "core/report/ReportContent.h"
 #include "support/ReportDocument.h"
 
 namespace mv {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "text/Accelerator.h"
-#include "text/SharedTexts.h"
-#include "text/TextTable.h"
+#include "core/text/Accelerator.h"
+#include "core/text/SharedTexts.h"
+#include "core/text/TextTable.h"
 
 namespace mv {
 namespace {

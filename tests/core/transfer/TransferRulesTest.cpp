@@ -5,14 +5,14 @@
 
 #include <set>
 
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
-#include "radio/MemoryMap.h"
-#include "text/TransferTexts.h"
-#include "transfer/Backups.h"
-#include "transfer/JobOutcome.h"
-#include "transfer/Progress.h"
-#include "transfer/WriteCheck.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/MemoryMap.h"
+#include "core/text/TransferTexts.h"
+#include "core/transfer/Backups.h"
+#include "core/transfer/JobOutcome.h"
+#include "core/transfer/Progress.h"
+#include "core/transfer/WriteCheck.h"
 
 using namespace mv;
 

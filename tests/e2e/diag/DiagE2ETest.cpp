@@ -17,10 +17,10 @@
 
 #include <sstream>
 
-#include "DoctorCommand.h"
-#include "ReadCommand.h"
+#include "cli/DoctorCommand.h"
+#include "cli/ReadCommand.h"
 #include "../link/SimHarness.h"
-#include "app/InstallPaths.h"
+#include "core/app/InstallPaths.h"
 
 using namespace mv;
 using namespace mv::e2e;

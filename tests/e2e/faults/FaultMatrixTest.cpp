@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "../link/SimHarness.h"
-#include "document/DocumentOps.h"
-#include "radio/Codec.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/Codec.h"
 #include "support/TempDir.h"
-#include "text/SharedTexts.h"
-#include "text/TransferTexts.h"
+#include "core/text/SharedTexts.h"
+#include "core/text/TransferTexts.h"
 
 using namespace mv;
 using namespace mv::e2e;

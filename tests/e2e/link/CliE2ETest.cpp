@@ -7,18 +7,18 @@
 
 #include <sstream>
 
-#include "PortsCommand.h"
-#include "RadioInfoCommand.h"
-#include "ReadCommand.h"
+#include "cli/PortsCommand.h"
+#include "cli/RadioInfoCommand.h"
+#include "cli/ReadCommand.h"
 #include "SimHarness.h"
-#include "CodePageQt.h"
-#include "StderrPrompt.h"
-#include "WriteCommand.h"
-#include "app/InstallPaths.h"
-#include "document/DataFileRecord.h"
-#include "document/DocumentOps.h"
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
+#include "platform/CodePageQt.h"
+#include "cli/StderrPrompt.h"
+#include "cli/WriteCommand.h"
+#include "core/app/InstallPaths.h"
+#include "core/document/DataFileRecord.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
 
 using namespace mv;
 using namespace mv::e2e;

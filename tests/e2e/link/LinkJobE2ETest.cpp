@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "SimHarness.h"
-#include "document/DataFileRecord.h"
-#include "radio/Codec.h"
-#include "text/SharedTexts.h"
+#include "core/document/DataFileRecord.h"
+#include "core/radio/Codec.h"
+#include "core/text/SharedTexts.h"
 
 using namespace mv;
 using namespace mv::e2e;

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "JobRunner.h"
-#include "app/Settings.h"
-#include "app/UserPrompt.h"
-#include "app/VersionList.h"
-#include "document/Document.h"
-#include "radio/CodePage.h"
-#include "radio/EmbeddedInfo.h"
-#include "radio/RadioImage.h"
+#include "platform/JobRunner.h"
+#include "core/app/Settings.h"
+#include "core/app/UserPrompt.h"
+#include "core/app/VersionList.h"
+#include "core/document/Document.h"
+#include "core/radio/CodePage.h"
+#include "core/radio/EmbeddedInfo.h"
+#include "core/radio/RadioImage.h"
 
 namespace mv::e2e {
 

@@ -12,15 +12,15 @@
 #include <set>
 #include <sstream>
 
-#include "BackupFolder.h"
-#include "ReadCommand.h"
+#include "platform/BackupFolder.h"
+#include "cli/ReadCommand.h"
 #include "SimHarness.h"
-#include "SimRadio.h"
-#include "WriteCommand.h"
-#include "app/InstallPaths.h"
-#include "document/DocumentOps.h"
-#include "radio/CodePage.h"
-#include "transfer/WriteCheck.h"
+#include "sim/SimRadio.h"
+#include "cli/WriteCommand.h"
+#include "core/app/InstallPaths.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/CodePage.h"
+#include "core/transfer/WriteCheck.h"
 
 using namespace mv;
 using namespace mv::e2e;

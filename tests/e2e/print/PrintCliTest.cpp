@@ -10,7 +10,7 @@
 
 #include <sstream>
 
-#include "Command.h"
+#include "cli/Command.h"
 #include "support/FakePrompt.h"
 #include "support/PdfText.h"
 #include "support/ReportDocument.h"

@@ -15,9 +15,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "channels/ChannelOps.h"
-#include "channels/frmCommChInfo.h"
-#include "features/OptFeatureTable.h"
+#include "core/channels/ChannelOps.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "core/features/OptFeatureTable.h"
 #include "gui/MainFixture.h"
 
 namespace mv::gui::test {

@@ -7,9 +7,9 @@
 #include <QMenu>
 
 #include "GridFixture.h"
-#include "app/DocumentEdits.h"
-#include "channels/ChannelView.h"
-#include "channels/GridDialogs.h"
+#include "gui/app/DocumentEdits.h"
+#include "core/channels/ChannelView.h"
+#include "gui/channels/GridDialogs.h"
 
 namespace mv::gui::test {
 namespace {

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/Twips.h"
-#include "editors/ChannelGridColumns.h"
-#include "features/EmergencyChannels.h"
-#include "features/FrmOptFeatures.h"
-#include "text/SharedTexts.h"
+#include "gui/app/Twips.h"
+#include "gui/editors/ChannelGridColumns.h"
+#include "core/features/EmergencyChannels.h"
+#include "gui/features/FrmOptFeatures.h"
+#include "core/text/SharedTexts.h"
 
 #include "GridFixture.h"
 

@@ -6,8 +6,8 @@
 #include <QFile>
 
 #include "GridFixture.h"
-#include "app/DocumentEdits.h"
-#include "document/DocumentOps.h"
+#include "gui/app/DocumentEdits.h"
+#include "core/document/DocumentOps.h"
 
 namespace mv::gui::test {
 namespace {

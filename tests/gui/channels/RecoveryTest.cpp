@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "GridFixture.h"
-#include "RecoveryFile.h"
+#include "platform/RecoveryFile.h"
 
 namespace mv::gui::test {
 namespace {

@@ -8,10 +8,10 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/QtText.h"
+#include "gui/app/QtText.h"
 #include "gui/MainFixture.h"
-#include "text/MainTexts.h"
-#include "text/SharedTexts.h"
+#include "core/text/MainTexts.h"
+#include "core/text/SharedTexts.h"
 
 namespace mv::gui::test {
 namespace {

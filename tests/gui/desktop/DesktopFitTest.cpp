@@ -17,12 +17,12 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "app/QtText.h"
-#include "app/Twips.h"
-#include "channels/frmCommChInfo.h"
+#include "gui/app/QtText.h"
+#include "gui/app/Twips.h"
+#include "gui/channels/frmCommChInfo.h"
 #include "gui/GuiFixture.h"
-#include "main/TreePane.h"
-#include "main/frmMain.h"
+#include "gui/main/TreePane.h"
+#include "gui/main/frmMain.h"
 
 namespace mv::gui::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "app/QtText.h"
-#include "dialogs/FrmComSet.h"
+#include "gui/app/QtText.h"
+#include "gui/dialogs/FrmComSet.h"
 #include "gui/GuiFixture.h"
 
 namespace mv::gui::test {

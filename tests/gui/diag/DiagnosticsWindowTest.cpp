@@ -12,13 +12,13 @@
 
 #include <set>
 
-#include "dialogs/FrmCheckConnection.h"
-#include "features/MessageLine.h"
+#include "gui/dialogs/FrmCheckConnection.h"
+#include "core/features/MessageLine.h"
 #include "gui/MainFixture.h"
-#include "main/Diagnostics.h"
-#include "main/RadioCommands.h"
-#include "SerialTrace.h"
-#include "radio/CodePage.h"
+#include "gui/main/Diagnostics.h"
+#include "gui/main/RadioCommands.h"
+#include "platform/SerialTrace.h"
+#include "core/radio/CodePage.h"
 
 namespace mv::gui::test {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/FrmComSet.h"
+#include "gui/dialogs/FrmComSet.h"
 #include "gui/GuiFixture.h"
 
 namespace mv::gui::test {

@@ -8,13 +8,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "dialogs/FrmAbout2.h"
-#include "dialogs/FrmEMG.h"
-#include "dialogs/FrmPrintList.h"
-#include "dialogs/FrmProgress.h"
-#include "dialogs/FrmSetLanguage.h"
-#include "dialogs/SysInfo.h"
-#include "dialogs/frmAbout.h"
+#include "gui/dialogs/FrmAbout2.h"
+#include "gui/dialogs/FrmEMG.h"
+#include "gui/dialogs/FrmPrintList.h"
+#include "gui/dialogs/FrmProgress.h"
+#include "gui/dialogs/FrmSetLanguage.h"
+#include "gui/dialogs/SysInfo.h"
+#include "gui/dialogs/frmAbout.h"
 #include "gui/MainFixture.h"
 
 namespace mv::gui::test {

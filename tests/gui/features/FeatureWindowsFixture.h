@@ -12,8 +12,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "features/FrmEmbMsg.h"
-#include "features/FrmOptFeatures.h"
+#include "gui/features/FrmEmbMsg.h"
+#include "gui/features/FrmOptFeatures.h"
 #include "gui/MainFixture.h"
 
 namespace mv::gui::test {

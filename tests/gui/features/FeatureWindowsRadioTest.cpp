@@ -10,11 +10,11 @@
 #include <map>
 #include <sstream>
 
-#include "dialogs/FrmEMG.h"
-#include "document/DocumentOps.h"
+#include "gui/dialogs/FrmEMG.h"
+#include "core/document/DocumentOps.h"
 #include "gui/features/FeatureWindowsFixture.h"
-#include "main/RadioCommands.h"
-#include "radio/Codec.h"
+#include "gui/main/RadioCommands.h"
+#include "core/radio/Codec.h"
 
 namespace mv::gui::test {
 namespace {

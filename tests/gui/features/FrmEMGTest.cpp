@@ -7,11 +7,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Twips.h"
-#include "dialogs/FrmEMG.h"
+#include "gui/app/Twips.h"
+#include "gui/dialogs/FrmEMG.h"
 #include "gui/MainFixture.h"
-#include "radio/Codec.h"
-#include "radio/EmbeddedInfo.h"
+#include "core/radio/Codec.h"
+#include "core/radio/EmbeddedInfo.h"
 
 namespace mv::gui::test {
 namespace {

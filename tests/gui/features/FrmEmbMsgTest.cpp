@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "features/MessageLine.h"
+#include "core/features/MessageLine.h"
 #include "gui/features/FeatureWindowsFixture.h"
-#include "main/RadioCommands.h"
+#include "gui/main/RadioCommands.h"
 
 namespace mv::gui::test {
 namespace {

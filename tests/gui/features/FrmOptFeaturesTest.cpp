@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Twips.h"
-#include "editors/ChannelGridColumns.h"
-#include "features/OptFeatureTable.h"
+#include "gui/app/Twips.h"
+#include "gui/editors/ChannelGridColumns.h"
+#include "core/features/OptFeatureTable.h"
 #include "gui/features/FeatureWindowsFixture.h"
 
 namespace mv::gui::test {

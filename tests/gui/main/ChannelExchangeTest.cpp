@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QMenu>
 
-#include "channels/ChannelOps.h"
-#include "exchange/OwnCsv.h"
+#include "core/channels/ChannelOps.h"
+#include "core/exchange/OwnCsv.h"
 #include "gui/MainFixture.h"
 
 namespace mv::gui::test {

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "app/Twips.h"
-#include "dialogs/FrmSetLanguage.h"
+#include "gui/app/Twips.h"
+#include "gui/dialogs/FrmSetLanguage.h"
 #include "gui/MainFixture.h"
-#include "main/Background.h"
-#include "main/TreePane.h"
+#include "gui/main/Background.h"
+#include "gui/main/TreePane.h"
 
 namespace mv::gui::test {
 namespace {

@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 
 #include "gui/GuiFixture.h"
-#include "main/TreePane.h"
-#include "main/frmMain.h"
+#include "gui/main/TreePane.h"
+#include "gui/main/frmMain.h"
 
 namespace mv::gui::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/GuiStartUp.h"
+#include "gui/app/GuiStartUp.h"
 #include "gui/GuiFixture.h"
-#include "main/frmMain.h"
+#include "gui/main/frmMain.h"
 #include "support/CommaLocale.h"
 
 namespace mv::gui::test {

@@ -10,8 +10,8 @@
 #include <random>
 
 #include "gui/MainFixture.h"
-#include "main/RadioCommands.h"
-#include "radio/CodePage.h"
+#include "gui/main/RadioCommands.h"
+#include "core/radio/CodePage.h"
 
 namespace mv::gui::test {
 namespace {

@@ -8,12 +8,12 @@
 
 #include <QFileInfo>
 
-#include "JobRunner.h"
-#include "app/DemoRadio.h"
+#include "platform/JobRunner.h"
+#include "gui/app/DemoRadio.h"
 #include "gui/MainFixture.h"
-#include "app/DocumentEdits.h"
-#include "main/RadioCommands.h"
-#include "radio/CodePage.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/main/RadioCommands.h"
+#include "core/radio/CodePage.h"
 
 namespace mv::gui::test {
 namespace {

@@ -11,16 +11,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/QtText.h"
-#include "dialogs/FrmCompare.h"
-#include "dialogs/FrmRestoreBackup.h"
-#include "document/DataFileRecord.h"
+#include "gui/app/QtText.h"
+#include "gui/dialogs/FrmCompare.h"
+#include "gui/dialogs/FrmRestoreBackup.h"
+#include "core/document/DataFileRecord.h"
 #include "gui/MainFixture.h"
-#include "main/RadioCommands.h"
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
-#include "text/TransferTexts.h"
-#include "transfer/WriteCheck.h"
+#include "gui/main/RadioCommands.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
+#include "core/text/TransferTexts.h"
+#include "core/transfer/WriteCheck.h"
 
 namespace mv::gui::test {
 namespace {

@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QToolTip>
 
-#include "channels/BandPanel.h"
-#include "channels/frmCommChInfo.h"
-#include "dialogs/FrmPrintList.h"
+#include "gui/channels/BandPanel.h"
+#include "gui/channels/frmCommChInfo.h"
+#include "gui/dialogs/FrmPrintList.h"
 #include "gui/MainFixture.h"
 #include "support/PdfText.h"
 #include "support/ReportDocument.h"

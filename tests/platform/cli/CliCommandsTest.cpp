@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Command.h"
-#include "RecordJson.h"
-#include "RecordListing.h"
-#include "document/DocumentOps.h"
+#include "cli/Command.h"
+#include "cli/RecordJson.h"
+#include "cli/RecordListing.h"
+#include "core/document/DocumentOps.h"
 #include "support/TempDir.h"
 
 namespace mv {

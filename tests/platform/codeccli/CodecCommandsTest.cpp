@@ -6,11 +6,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "DecodeCommand.h"
-#include "DecodeInfoCommand.h"
-#include "EncodeCommand.h"
-#include "document/Document.h"
-#include "radio/ChannelSlot.h"
+#include "cli/DecodeCommand.h"
+#include "cli/DecodeInfoCommand.h"
+#include "cli/EncodeCommand.h"
+#include "core/document/Document.h"
+#include "core/radio/ChannelSlot.h"
 
 namespace mv::cli {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "CodePageQt.h"
-#include "radio/Codec.h"
-#include "radio/MemoryMap.h"
+#include "platform/CodePageQt.h"
+#include "core/radio/Codec.h"
+#include "core/radio/MemoryMap.h"
 
 namespace mv {
 namespace {

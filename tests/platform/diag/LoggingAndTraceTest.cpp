@@ -8,10 +8,10 @@
 
 #include <sstream>
 
-#include "Command.h"
-#include "LogCategories.h"
-#include "Logging.h"
-#include "SerialTrace.h"
+#include "cli/Command.h"
+#include "platform/LogCategories.h"
+#include "platform/Logging.h"
+#include "platform/SerialTrace.h"
 
 using namespace mv;
 

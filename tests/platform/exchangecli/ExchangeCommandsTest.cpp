@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Command.h"
+#include "cli/Command.h"
 #include "core/exchange/RandomDocument.h"
-#include "radio/Codec.h"
-#include "radio/CodePage.h"
+#include "core/radio/Codec.h"
+#include "core/radio/CodePage.h"
 #include "support/TempDir.h"
 
 namespace mv {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "PortList.h"
+#include "platform/PortList.h"
 
 using namespace mv;
 

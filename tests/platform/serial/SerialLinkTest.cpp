@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "SerialLink.h"
+#include "platform/SerialLink.h"
 
 using namespace mv;
 

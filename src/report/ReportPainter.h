@@ -7,7 +7,7 @@
 // a continued table repeats its heading and column titles; every page
 // carries its number.
 
-#include "report/ReportContent.h"
+#include "core/report/ReportContent.h"
 
 class QPagedPaintDevice;
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "report/BandPlot.h"
+#include "core/report/BandPlot.h"
 
 class QPainter;
 

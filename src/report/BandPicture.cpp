@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/NumberText.h"
+#include "core/base/NumberText.h"
 #include "report/ReportFonts.h"
-#include "text/ChannelTexts.h"
-#include "text/ReportTexts.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/ReportTexts.h"
 
 namespace mv::report {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "report/ReportContent.h"
+#include "core/report/ReportContent.h"
 
 class QPagedPaintDevice;
 
