@@ -39,7 +39,7 @@ QApplication& App()
 
 class QuietPrompt : public UserPrompt {
 public:
-    PromptAnswer Ask(const std::string&, PromptButtons, PromptIcon) override { return PromptAnswer::Ok; }
+    PromptAnswer Ask(const std::string&, PromptButtons, PromptIcon, QuestionId /*id*/) override { return PromptAnswer::Ok; }
 };
 
 // 360 channels: frequencies across the band, switches and tones varying.

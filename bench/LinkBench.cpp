@@ -45,7 +45,7 @@ QCoreApplication& App()
 
 class QuietPrompt : public UserPrompt {
 public:
-    PromptAnswer Ask(const std::string&, PromptButtons buttons, PromptIcon) override
+    PromptAnswer Ask(const std::string&, PromptButtons buttons, PromptIcon, QuestionId /*id*/) override
     {
         return buttons == PromptButtons::RetryCancel ? PromptAnswer::Cancel
                : buttons == PromptButtons::Ok       ? PromptAnswer::Ok

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 
 // A property that must hold for every input. A failure is a finding: libFuzzer
 // keeps the input that caused it.
@@ -34,7 +34,7 @@ class QuietPrompt : public UserPrompt {
 public:
     int Count = 0;
     std::string Last;
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/) override
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/, QuestionId /*id*/) override
     {
         ++Count;
         Last = text;

@@ -233,7 +233,7 @@ public:
     FuzzPrompt(Input& in, FuzzLink& link, const FuzzRadio& radio) : in_(in), link_(link), radio_(radio) {}
     ProgrammingJob* Job = nullptr;
 
-    PromptAnswer Ask(const std::string&, PromptButtons buttons, PromptIcon) override
+    PromptAnswer Ask(const std::string&, PromptButtons buttons, PromptIcon, QuestionId /*id*/) override
     {
         ++Count;
         if (!link_.Draining && in_.remaining_bytes() > 0) {

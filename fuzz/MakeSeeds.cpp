@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 class SilentPrompt : public UserPrompt {
 public:
-    PromptAnswer Ask(const std::string&, PromptButtons, PromptIcon) override { return PromptAnswer::Ok; }
+    PromptAnswer Ask(const std::string&, PromptButtons, PromptIcon, QuestionId /*id*/) override { return PromptAnswer::Ok; }
 };
 
 void Write(const fs::path& folder, const std::string& name, const std::string& bytes)

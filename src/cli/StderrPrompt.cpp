@@ -4,7 +4,7 @@
 
 namespace mv::cli {
 
-PromptAnswer StderrPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/)
+PromptAnswer StderrPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/, QuestionId /*id*/)
 {
     // Message boxes use CR LF between lines; a terminal wants LF.
     std::string shown;

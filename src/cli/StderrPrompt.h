@@ -5,14 +5,14 @@
 
 #include <iosfwd>
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 
 namespace mv::cli {
 
 class StderrPrompt : public UserPrompt {
 public:
     explicit StderrPrompt(std::ostream& err) : err_(err) {}
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon) override;
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override;
 
 private:
     std::ostream& err_;

@@ -54,7 +54,7 @@ bool LoadDocument(const std::string& path, const Environment& env, const CodePag
         DecodeDocument(image, image[memmap::IdentBandIndex], doc, codes);
         return true;
     }
-    ConsolePrompt filePrompt(err, 0, {}, env.LanguageIndex);
+    ConsolePrompt filePrompt(err, 0);
     return OpenDataFile(doc, path, OpenContext{versions, nullptr, filePrompt, env.LanguageIndex});
 }
 

@@ -47,23 +47,20 @@ const char* AnswerName(PromptAnswer a)
 
 }  // namespace
 
-ConsolePrompt::ConsolePrompt(std::ostream& err, int retries, std::vector<std::string> confirmed, int languageIndex)
-    : err_(err), retries_(retries), confirmed_(std::move(confirmed)), languageIndex_(languageIndex)
-{
-}
+ConsolePrompt::ConsolePrompt(std::ostream& err, int retries) : err_(err), retries_(retries) {}
 
-PromptAnswer ConsolePrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon)
+PromptAnswer ConsolePrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId id)
 {
-    (void)icon;
     PromptAnswer answer = PromptAnswer::Cancel;
-    const bool connection = text == texts::MsgLinkRetry.In(languageIndex_);
+    const bool connection = id == QuestionId::LinkRetry;
     switch (buttons) {
     case PromptButtons::Ok:
         answer = PromptAnswer::Ok;
         break;
     case PromptButtons::OkCancel:
     case PromptButtons::RetryCancel: {
-        const bool confirmed = std::find(confirmed_.begin(), confirmed_.end(), text) != confirmed_.end();
+        // The command itself asked to start the job: the one question it answers OK.
+        const bool confirmed = id == QuestionId::ReadQuestion || id == QuestionId::WriteQuestion;
         const bool retry = connection && retries_ > 0;
         if (retry) --retries_;
         const PromptAnswer yes = buttons == PromptButtons::OkCancel ? PromptAnswer::Ok : PromptAnswer::Retry;
@@ -127,9 +124,7 @@ void ConsoleListener::PortSettingsChanged(const PortSettings& s)
 
 ConsoleJob::ConsoleJob(const ConsoleJobSetup& setup)
     : setup_(setup),
-      prompt_(setup.Err, setup.Retries,
-              {texts::MsgReadQuestion.In(setup.LanguageIndex), texts::MsgWriteQuestion.In(setup.LanguageIndex)},
-              setup.LanguageIndex),
+      prompt_(setup.Err, setup.Retries),
       listener_(setup.Err, setup.What)
 {
     EnsureApplication();

@@ -12,20 +12,20 @@
 
 #include <QElapsedTimer>
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 #include "core/radio/Job.h"
 
 namespace mv {
 
 class SerialTrace;
 
-// Prints every message and question. The questions in confirmed (the command's own
-// "Do you wish continue?") are answered OK; the connection prompt gets OK or Retry
-// while retries remain, then Cancel; every other question Cancel or No.
+// Prints every message and question. The command's own "Do you wish continue?"
+// (read or write) is answered OK; the connection prompt gets OK or Retry while
+// retries remain, then Cancel; every other question Cancel or No.
 class ConsolePrompt : public UserPrompt {
 public:
-    ConsolePrompt(std::ostream& err, int retries, std::vector<std::string> confirmed, int languageIndex);
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon) override;
+    ConsolePrompt(std::ostream& err, int retries);
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override;
     int RetriesLeft() const { return retries_; }
     // Quiet: only warnings and errors are printed.
     void SetQuiet(bool quiet) { quiet_ = quiet; }
@@ -34,8 +34,6 @@ private:
     std::ostream& err_;
     bool quiet_ = false;
     int retries_;
-    std::vector<std::string> confirmed_;
-    int languageIndex_;
 };
 
 // Progress on a terminal as one line drawn over and over ("read  45% [####   ]

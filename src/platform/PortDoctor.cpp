@@ -7,7 +7,7 @@
 #include "platform/PortFacts.h"
 #include "platform/SerialTrace.h"
 #include "core/app/Settings.h"
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 #include "core/app/VersionList.h"
 #include "core/document/Document.h"
 #include "core/radio/CodePage.h"
@@ -24,7 +24,7 @@ namespace {
 // port did not open is among them) and every question is answered Cancel.
 class KeepingPrompt : public UserPrompt {
 public:
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon) override
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon, QuestionId /*id*/) override
     {
         messages.push_back(text);
         return buttons == PromptButtons::Ok ? PromptAnswer::Ok

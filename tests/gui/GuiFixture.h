@@ -49,7 +49,7 @@ public:
         PromptIcon Icon;
     };
 
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon) override
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override
     {
         Messages.push_back({text, buttons, icon});
         if (!Answers.empty()) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 
 namespace mv::test {
 
@@ -19,7 +19,7 @@ public:
     std::vector<Shown> Messages;
     std::deque<PromptAnswer> Answers;
 
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/) override
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/, QuestionId /*id*/) override
     {
         Messages.push_back({text, buttons});
         if (!Answers.empty()) {

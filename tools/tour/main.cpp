@@ -81,7 +81,7 @@ void ShowOver(Dialog& dialog, QWidget& main, const char* name)
 // The tour answers every question with its first button, so nothing waits for a click.
 class AnswerOk : public mv::UserPrompt {
 public:
-    mv::PromptAnswer Ask(const std::string&, mv::PromptButtons buttons, mv::PromptIcon) override
+    mv::PromptAnswer Ask(const std::string&, mv::PromptButtons buttons, mv::PromptIcon, mv::QuestionId /*id*/) override
     {
         switch (buttons) {
         case mv::PromptButtons::YesNo:

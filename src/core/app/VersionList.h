@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 
 namespace mv {
 

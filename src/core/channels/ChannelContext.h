@@ -4,7 +4,7 @@
 // channel grid window (when there is one) that must redraw after a change.
 // The grid, the command line and the tests all call the operations this way.
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 #include "core/document/Document.h"
 
 namespace mv {

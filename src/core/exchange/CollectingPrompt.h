@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 
 namespace mv {
 
 class CollectingPrompt : public UserPrompt {
 public:
     std::vector<std::string> Messages;
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/) override
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/, QuestionId /*id*/) override
     {
         Messages.push_back(text);
         return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel ? PromptAnswer::No

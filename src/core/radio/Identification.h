@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 #include "core/app/VersionList.h"
 #include "core/document/Document.h"
 #include "core/radio/RadioImage.h"

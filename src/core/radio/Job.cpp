@@ -19,7 +19,7 @@ bool ProgrammingJob::StartRead(const JobOptions& options)
     step_ = job_step::None;
     if (!BeginJob(JobKind::Read)) return false;
     options_ = options;
-    if (options.Ask && Ask(texts::MsgReadQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question) !=
+    if (options.Ask && Ask(texts::MsgReadQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question, QuestionId::ReadQuestion) !=
                            PromptAnswer::Ok) {
         link_.ClosePort();
         kind_ = JobKind::Idle;
@@ -46,7 +46,7 @@ bool ProgrammingJob::StartWriteOf(const JobOptions& options, const RadioImage* i
     step_ = job_step::None;
     if (!BeginJob(JobKind::Write)) return false;
     options_ = options;
-    if (options.Ask && Ask(texts::MsgWriteQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question) !=
+    if (options.Ask && Ask(texts::MsgWriteQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question, QuestionId::WriteQuestion) !=
                            PromptAnswer::Ok) {
         link_.ClosePort();
         kind_ = JobKind::Idle;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/app/Settings.h"
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 #include "core/app/VersionList.h"
 #include "core/document/Document.h"
 #include "core/radio/CodePage.h"
@@ -122,7 +122,7 @@ private:
     void KeepPortSettings(const PortSettings& settings);
     PortSettings CurrentPortSettings() const;
     void Send(const Frame& frame, std::size_t expected);
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon);
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId id = QuestionId::None);
     int Language() const { return ctx_.Settings.LanguageIndex; }
 
     JobContext ctx_;

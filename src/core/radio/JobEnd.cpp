@@ -25,10 +25,10 @@ private:
 
 }  // namespace
 
-PromptAnswer ProgrammingJob::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon)
+PromptAnswer ProgrammingJob::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId id)
 {
     ModalScope scope(modalDepth_);
-    return ctx_.Prompt.Ask(text, buttons, icon);
+    return ctx_.Prompt.Ask(text, buttons, icon, id);
 }
 
 PortSettings ProgrammingJob::CurrentPortSettings() const
@@ -152,7 +152,7 @@ void ProgrammingJob::EnsurePortOpen()
 
 void ProgrammingJob::ConnectionPromptA()
 {
-    if (Ask(texts::MsgLinkRetry.In(Language()), PromptButtons::OkCancel, PromptIcon::Question) !=
+    if (Ask(texts::MsgLinkRetry.In(Language()), PromptButtons::OkCancel, PromptIcon::Question, QuestionId::LinkRetry) !=
         PromptAnswer::Ok) {
         EndJob(false);
         return;
@@ -168,7 +168,7 @@ void ProgrammingJob::ConnectionPromptA()
 
 void ProgrammingJob::ConnectionPromptB()
 {
-    if (Ask(texts::MsgLinkRetry.In(Language()), PromptButtons::RetryCancel, PromptIcon::Question) !=
+    if (Ask(texts::MsgLinkRetry.In(Language()), PromptButtons::RetryCancel, PromptIcon::Question, QuestionId::LinkRetry) !=
         PromptAnswer::Retry) {
         EndJob(false);
         return;

@@ -12,7 +12,7 @@
 #include "platform/LocaleLayer.h"
 #include "core/app/InstallPaths.h"
 #include "core/app/StartUp.h"
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 #include "core/radio/CodePage.h"
 #include "core/radio/EmbeddedInfo.h"
 

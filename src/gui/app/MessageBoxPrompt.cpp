@@ -63,7 +63,7 @@ void CaptionButtons(QMessageBox& box, int languageIndex)
 
 }  // namespace
 
-PromptAnswer MessageBoxPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon)
+PromptAnswer MessageBoxPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/)
 {
     QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
     if (icon == PromptIcon::Error || icon == PromptIcon::Warning) qCWarning(lcJob).noquote() << "message:" << Q(text);

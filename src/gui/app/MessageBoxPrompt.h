@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 
 namespace mv::gui {
 
@@ -15,7 +15,8 @@ public:
     explicit MessageBoxPrompt(const int& languageIndex) : languageIndex_(languageIndex) {}
     void SetParentWindow(QWidget* parent) { parent_ = parent; }
 
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon) override;
+    using UserPrompt::Ask;
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override;
 
 private:
     const int& languageIndex_;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 
 namespace mv::test {
 
@@ -19,7 +19,7 @@ public:
     std::vector<ShownMessage> Messages;
     PromptAnswer Answer = PromptAnswer::Ok;
 
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon) override
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override
     {
         Messages.push_back({text, buttons, icon});
         return Answer;

@@ -19,7 +19,7 @@ class ScriptedPrompt : public UserPrompt {
 public:
     std::vector<Shown> Messages;
     std::deque<PromptAnswer> Answers;
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon) override
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon, QuestionId /*id*/) override
     {
         Messages.push_back({text, buttons});
         if (Answers.empty()) return PromptAnswer::Ok;

@@ -135,7 +135,7 @@ bool FakeLink::PumpThroughTimeout(ProgrammingJob& job)
     return false;
 }
 
-PromptAnswer FakePrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon)
+PromptAnswer FakePrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/)
 {
     asked.push_back({text, buttons, icon});
     if (duringAsk) duringAsk();

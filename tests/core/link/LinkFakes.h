@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/app/Settings.h"
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 #include "core/app/VersionList.h"
 #include "core/document/Document.h"
 #include "core/radio/CodePage.h"
@@ -89,7 +89,7 @@ struct PromptRecord {
 
 class FakePrompt : public UserPrompt {
 public:
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon) override;
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override;
     // Answers in order; when they run out: OK for OK-only, the first button otherwise
     // (OK, Retry, Yes) unless declineByDefault.
     std::deque<PromptAnswer> answers;

@@ -36,7 +36,7 @@ constexpr int StepsPerRun = 1500;
 class CountingPrompt : public UserPrompt {
 public:
     int Count = 0;
-    PromptAnswer Ask(const std::string&, PromptButtons buttons, PromptIcon) override
+    PromptAnswer Ask(const std::string&, PromptButtons buttons, PromptIcon, QuestionId /*id*/) override
     {
         ++Count;
         return buttons == PromptButtons::YesNo ? PromptAnswer::No

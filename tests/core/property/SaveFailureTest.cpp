@@ -23,7 +23,7 @@ namespace {
 
 class QuietPrompt : public UserPrompt {
 public:
-    PromptAnswer Ask(const std::string&, PromptButtons, PromptIcon) override { return PromptAnswer::Ok; }
+    PromptAnswer Ask(const std::string&, PromptButtons, PromptIcon, QuestionId /*id*/) override { return PromptAnswer::Ok; }
 };
 
 Document MakeDocument(std::int16_t tot)

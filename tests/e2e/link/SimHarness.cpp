@@ -61,7 +61,7 @@ RadioImage SimProcess::StopAndReadMemory()
 
 QString SimProcess::ErrorOutput() { return QString::fromUtf8(process_.readAllStandardError()); }
 
-PromptAnswer ScriptedPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon)
+PromptAnswer ScriptedPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/)
 {
     asked.push_back({text, buttons, icon});
     if (!answers.empty()) {

@@ -14,7 +14,7 @@
 
 #include "platform/JobRunner.h"
 #include "core/app/Settings.h"
-#include "core/app/UserPrompt.h"
+#include "core/base/UserPrompt.h"
 #include "core/app/VersionList.h"
 #include "core/document/Document.h"
 #include "core/radio/CodePage.h"
@@ -56,7 +56,7 @@ struct Asked {
 
 class ScriptedPrompt : public UserPrompt {
 public:
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon) override;
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override;
     std::deque<PromptAnswer> answers;  // then: OK for messages, Cancel / No otherwise
     std::vector<Asked> asked;
 };

@@ -27,13 +27,13 @@ namespace mv::gui::test {
 class FailingPrompt : public ScriptedPrompt {
 public:
     explicit FailingPrompt(std::string failOn) : failOn_(std::move(failOn)) {}
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon) override
+    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId id) override
     {
         if (!failed_ && text == failOn_) {
             failed_ = true;
             throw std::runtime_error("unexpected");
         }
-        return ScriptedPrompt::Ask(text, buttons, icon);
+        return ScriptedPrompt::Ask(text, buttons, icon, id);
     }
 
 private:
