@@ -15,7 +15,7 @@
 
 #include "core/document/DateStamp.h"
 #include "core/document/DocumentOps.h"
-#include "core/document/FileIo.h"
+#include "core/base/FileIo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QLockFile>
 
 #include "core/document/DataFileRecord.h"
-#include "core/document/FileIo.h"
+#include "core/base/FileIo.h"
 
 namespace mv::platform {
 

@@ -1,6 +1,6 @@
 #include "core/app/IniText.h"
 
-#include "core/document/FileIo.h"
+#include "core/base/FileIo.h"
 #include "core/text/TrimText.h"
 
 namespace mv {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/document/FileIo.h"
+#include "core/base/FileIo.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/document/DocumentOps.h"
-#include "core/document/FileIo.h"
+#include "core/base/FileIo.h"
 #include "core/document/RecordLimits.h"
 #include "core/base/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "core/document/FileIo.h"
+#include "core/base/FileIo.h"
 
 // POSIX calls for the one thing the standard library cannot do: flush a file
 // to the disk before it replaces the previous one.
@@ -80,11 +80,27 @@ ReadStatus ReadFileCapped(const std::string& path, std::size_t maxBytes, std::st
 
 namespace {
 
+struct WriteFault {
+    bool Armed = false;
+    std::size_t AfterBytes = 0;
+    int ErrorNumber = 0;
+};
+std::atomic<bool> faultArmed{false};
+WriteFault injectedFault;
+
 bool WriteAll(int fd, const std::string& bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        std::size_t size = bytes.size() - done;
+        if (faultArmed.load()) {
+            if (done >= injectedFault.AfterBytes) {
+                errno = injectedFault.ErrorNumber;
+                return false;
+            }
+            size = std::min(size, injectedFault.AfterBytes - done);
+        }
+        const ssize_t n = ::write(fd, bytes.data() + done, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -117,6 +133,18 @@ void SyncFolder(const fs::path& folder)
 }
 
 }  // namespace
+
+void InjectWriteFault(std::size_t afterBytes, int errorNumber)
+{
+    injectedFault = WriteFault{true, afterBytes, errorNumber};
+    faultArmed.store(true);
+}
+
+void ClearWriteFault()
+{
+    faultArmed.store(false);
+    injectedFault = WriteFault{};
+}
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* reason)
 {

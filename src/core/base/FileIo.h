@@ -29,4 +29,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 // The system's words for an error number ("Permission denied").
 std::string SystemReason(int errorNumber);
 
+// For tests: every later WriteFileAtomically fails once it has written
+// afterBytes bytes of a file, with errorNumber (ENOSPC: a full disk), until
+// ClearWriteFault. Lets a test show a full disk without mounting one.
+void InjectWriteFault(std::size_t afterBytes, int errorNumber);
+void ClearWriteFault();
+
 }  // namespace mv
