@@ -90,5 +90,7 @@ int main(int argc, char** argv)
     // Closing runs the program's own way out: the unsaved-changes question and the
     // stored window placement.
     if (parser.isSet(closeWhenShown)) QTimer::singleShot(0, &qapp, &QApplication::closeAllWindows);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (!mv::StopLogging(&logError)) std::fprintf(stderr, "mv8273: %s\n", logError.c_str());
+    return code;
 }

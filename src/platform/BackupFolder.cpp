@@ -1,5 +1,7 @@
 #include "platform/BackupFolder.h"
 
+#include "core/base/FileIo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -38,27 +40,23 @@ std::optional<std::string> BackupFolder::Keep(const RadioImage& image, const std
     const BackupTime time{now.date().year(),   now.date().month(),   now.date().day(),
                           now.time().hour(),   now.time().minute(), now.time().second()};
     const std::string wanted = BackupFileName(time, model, band);
-    // NewOnly fails when the name exists, also when another program took it just now.
+    // A new name only: taking it fails when another program took it just now.
+    const std::string bytes(reinterpret_cast<const char*>(image.data()), image.size());
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string name = FreeBackupName(
             wanted, [this](const std::string& n) { return QFile::exists(folder_ + QLatin1Char('/') + QString::fromStdString(n)); });
-        QFile file(folder_ + QLatin1Char('/') + QString::fromStdString(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists()) continue;
-            error = file.fileName().toStdString() + ": " + file.errorString().toStdString();
+        const QString path = folder_ + QLatin1Char('/') + QString::fromStdString(name);
+        StreamingFile file;
+        std::string reason;
+        if (!file.Open(QFile::encodeName(path).toStdString(), StreamingFile::Mode::CreateNew, &reason) ||
+            !file.Write(bytes) || !file.Commit(&reason)) {
+            if (QFile::exists(path)) continue;
+            error = path.toStdString() + ": " + (reason.empty() ? file.Error() : reason);
             return std::nullopt;
         }
-        const auto size = static_cast<qint64>(image.size());
-        if (file.write(reinterpret_cast<const char*>(image.data()), size) != size || !file.flush()) {
-            error = file.fileName().toStdString() + ": " + file.errorString().toStdString();
-            file.close();
-            file.remove();
-            return std::nullopt;
-        }
-        file.close();
         for (const std::string& old : BackupsToPrune(FileNames()))
             QFile::remove(folder_ + QLatin1Char('/') + QString::fromStdString(old));
-        return file.fileName().toStdString();
+        return path.toStdString();
     }
     error = "no free name in " + folder_.toStdString();
     return std::nullopt;

@@ -4,11 +4,10 @@
 #include <QLoggingCategory>
 #include <QMutex>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
+#include "core/base/FileIo.h"
 #include "platform/LogCategories.h"
 
 namespace mv {
@@ -24,7 +23,9 @@ namespace {
 
 struct LogState {
     QMutex mutex;
-    std::ofstream file;
+    StreamingFile file;
+    std::string path;
+    std::string openError;
     bool verbose = false;
     bool installed = false;
     bool rulesSet = false;  // --verbose set the filter rules
@@ -63,10 +64,9 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& m
                              QLatin1String(": ") + message)
                                 .toUtf8();
     QMutexLocker lock(&s.mutex);
-    if (s.file.is_open()) {
-        s.file << line.constData() << '\n';
-        s.file.flush();
-    }
+    // Straight to the system (no buffer of ours): the lines survive a program
+    // that ends abruptly, in the file beside the log until StopLogging.
+    if (s.file.IsOpen()) (void)s.file.Write(std::string(line.constData(), static_cast<std::size_t>(line.size())) + '\n');
     if (s.verbose || type == QtDebugMsg) std::fprintf(stderr, "%s\n", line.constData());
 }
 
@@ -78,9 +78,12 @@ bool StartLogging(const LogOptions& options, std::string& error)
     {
         QMutexLocker lock(&s.mutex);
         s.verbose = options.Verbose;
-        s.file.close();
-        s.file.clear();
-        if (!options.File.empty()) s.file.open(options.File, std::ios::out | std::ios::app | std::ios::binary);
+        std::string reason;
+        (void)s.file.Commit(&reason);
+        s.path = options.File;
+        if (!options.File.empty() && !s.file.Open(options.File, StreamingFile::Mode::Append, &reason)) {
+            s.openError = reason;
+        }
         if (!s.installed) {
             s.previous = qInstallMessageHandler(&Handler);
             s.installed = true;
@@ -90,14 +93,14 @@ bool StartLogging(const LogOptions& options, std::string& error)
         QLoggingCategory::setFilterRules(QStringLiteral("mv8273.*.debug=true"));
         s.rulesSet = true;
     }
-    if (!options.File.empty() && !s.file.is_open()) {
-        error = "cannot write the log file " + options.File + ": " + std::strerror(errno);
+    if (!options.File.empty() && !s.file.IsOpen()) {
+        error = "cannot write the log file " + options.File + ": " + s.openError;
         return false;
     }
     return true;
 }
 
-void StopLogging()
+bool StopLogging(std::string* error)
 {
     LogState& s = State();
     QMutexLocker lock(&s.mutex);
@@ -105,9 +108,17 @@ void StopLogging()
     s.installed = false;
     s.previous = nullptr;
     s.verbose = false;
-    s.file.close();
+    bool ok = true;
+    if (s.file.IsOpen() || !s.file.Error().empty()) {
+        std::string reason;
+        ok = s.file.IsOpen() && s.file.Commit(&reason);
+        if (!ok && error) *error = "cannot write the log file " + s.path + ": " + (reason.empty() ? s.file.Error() : reason);
+    }
+    s.path.clear();
+    s.openError.clear();
     if (s.rulesSet) QLoggingCategory::setFilterRules(QString());
     s.rulesSet = false;
+    return ok;
 }
 
 bool TakeLogOptions(std::vector<std::string>& args, LogOptions& options, std::string& error)

@@ -21,8 +21,11 @@ struct LogOptions {
 // every mv8273 category (QT_LOGGING_RULES still has the last word). False with a
 // message when the log file cannot be written (logging then goes on without it).
 bool StartLogging(const LogOptions& options, std::string& error);
-// Puts back the handler in place before StartLogging and closes the file.
-void StopLogging();
+// Puts back the handler in place before StartLogging and puts the log file in
+// place (the old log with this run's lines after it); false with a message
+// naming the file and the reason when it could not be written, the old log
+// then stays as it was.
+bool StopLogging(std::string* error = nullptr);
 
 // Removes "--log FILE", "--log=FILE" and "--verbose" from the words before "--";
 // false with a message when --log has no value.

@@ -1,8 +1,5 @@
 #include "platform/SerialTrace.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "core/diag/TraceFormat.h"
 
 namespace mv {
@@ -11,14 +8,27 @@ SerialTrace::SerialTrace(std::size_t maxLines) : maxLines_(maxLines == 0 ? 1 : m
 
 bool SerialTrace::WriteTo(const std::string& path, std::string& error)
 {
-    file_.close();
-    file_.clear();
-    file_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!file_) {
-        error = "cannot write the trace file " + path + ": " + std::strerror(errno);
+    std::string reason;
+    if (file_.IsOpen() && !file_.Commit(&reason)) {
+        error = "cannot write the trace file " + path_ + ": " + reason;
+        return false;
+    }
+    path_ = path;
+    if (!file_.Open(path, StreamingFile::Mode::Replace, &reason)) {
+        error = "cannot write the trace file " + path + ": " + reason;
         return false;
     }
     return true;
+}
+
+bool SerialTrace::Finish(std::string& error)
+{
+    if (path_.empty()) return true;
+    std::string reason;
+    const bool ok = file_.IsOpen() ? file_.Commit(&reason) : false;
+    if (!ok) error = "cannot write the trace file " + path_ + ": " + (reason.empty() ? file_.Error() : reason);
+    path_.clear();
+    return ok;
 }
 
 void SerialTrace::Begin()
@@ -56,10 +66,9 @@ std::string SerialTrace::Text() const
 
 void SerialTrace::Add(std::string line)
 {
-    if (file_.is_open()) {
-        file_ << line << '\n';
-        file_.flush();
-    }
+    // Each line goes to the system as it happens (no buffer of ours), so a trace
+    // survives a program that ends abruptly; a failed write is told by Finish.
+    if (file_.IsOpen()) (void)file_.Write(line + '\n');
     lines_.push_back(std::move(line));
     while (lines_.size() > maxLines_) {
         lines_.pop_front();

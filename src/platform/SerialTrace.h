@@ -1,13 +1,15 @@
 #pragma once
 // Where the serial link writes its trace: the lines of the last job in memory
 // (bounded: the newest are kept) and, when asked, a file that gets every line as
-// it happens, so a trace survives a program that ends abruptly.
+// it happens (beside its target until Finish, so a trace survives a program
+// that ends abruptly and a failed write leaves the old file).
 
 #include <QElapsedTimer>
 
+#include "core/base/FileIo.h"
+
 #include <cstddef>
 #include <deque>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,13 @@ public:
 
     explicit SerialTrace(std::size_t maxLines = DefaultMaxLines);
 
-    // Appends every further line to this file (created or emptied); false with a
-    // message when it cannot be written.
+    // Writes every further line to this file (it replaces the file at Finish);
+    // false with a message when it cannot be written.
     bool WriteTo(const std::string& path, std::string& error);
+    // Puts the trace file in place; false with a message naming the file and the
+    // reason when any line could not be written. The destructor does the same
+    // silently.
+    bool Finish(std::string& error);
 
     // A new job: the lines of the previous one are dropped and the clock restarts.
     void Begin();
@@ -47,7 +53,8 @@ private:
     std::size_t maxLines_;
     std::size_t dropped_ = 0;
     std::deque<std::string> lines_;
-    std::ofstream file_;
+    StreamingFile file_;
+    std::string path_;
 };
 
 }  // namespace mv

@@ -1,7 +1,6 @@
 #include "platform/SystemFacts.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSysInfo>
 
 namespace mv {
@@ -19,18 +18,6 @@ void AddSystemFacts(DiagnosticReportInputs& inputs)
                      QSysInfo::currentCpuArchitecture())
                         .toStdString();
     inputs.QtVersion = std::string(qVersion()) + " (built with " QT_VERSION_STR ")";
-}
-
-bool SaveTextFile(const std::string& path, const std::string& text, std::string& error)
-{
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace mv

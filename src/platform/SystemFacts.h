@@ -10,7 +10,4 @@ namespace mv {
 // Distribution (/etc/os-release), kernel and Qt version into the report's inputs.
 void AddSystemFacts(DiagnosticReportInputs& inputs);
 
-// Writes text to path through a file beside it, then replaces it; false with the reason.
-bool SaveTextFile(const std::string& path, const std::string& text, std::string& error);
-
 }  // namespace mv

@@ -1,10 +1,13 @@
 #include "report/PdfReport.h"
 
+#include "core/base/FileIo.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
 
 #include "report/ReportPainter.h"
 
@@ -18,11 +21,9 @@ void SetReportPage(QPagedPaintDevice& device)
 
 int WriteReportPdf(const QString& path, const ReportContent& content, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return 0;
-    }
+    // Drawn in memory, then written by the one writer: a failed write leaves the old file.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -33,12 +34,14 @@ int WriteReportPdf(const QString& path, const ReportContent& content, QString* e
         pages = PaintReport(writer, content);
     }  // the writer finishes the file when it goes
     if (pages == 0) {
-        file.cancelWriting();
         if (error) *error = QStringLiteral("the report could not be drawn");
         return 0;
     }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
+    const QByteArray& bytes = file.data();
+    std::string reason;
+    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                             std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), &reason)) {
+        if (error) *error = QString::fromStdString(reason);
         return 0;
     }
     return pages;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "core/base/FileIo.h"
 #include "core/document/DemoSetUp.h"
 #include "core/radio/Codec.h"
 #include "core/radio/CodePage.h"
@@ -51,22 +52,11 @@ bool LoadMemory(const std::string& path, RadioImage& memory, std::string& error)
 
 bool SaveMemory(const std::string& path, const RadioImage& memory, std::string& error)
 {
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(memory.data()), static_cast<std::streamsize>(memory.size()));
-        out.flush();
-        if (!out) {
-            error = temp + ": cannot write";
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        error = path + ": " + std::strerror(errno);
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    std::string reason;
+    if (WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(memory.data()), memory.size()), &reason))
+        return true;
+    error = path + ": " + reason;
+    return false;
 }
 
 }  // namespace mv::sim

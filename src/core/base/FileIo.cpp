@@ -88,17 +88,19 @@ struct WriteFault {
 std::atomic<bool> faultArmed{false};
 WriteFault injectedFault;
 
-bool WriteAll(int fd, const std::string& bytes)
+// Writes all of bytes; written counts the file's bytes so far, so that an
+// injected fault strikes at the same place however the file is written.
+bool WriteAll(int fd, std::string_view bytes, std::size_t& written)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
         std::size_t size = bytes.size() - done;
         if (faultArmed.load()) {
-            if (done >= injectedFault.AfterBytes) {
+            if (written >= injectedFault.AfterBytes) {
                 errno = injectedFault.ErrorNumber;
                 return false;
             }
-            size = std::min(size, injectedFault.AfterBytes - done);
+            size = std::min(size, injectedFault.AfterBytes - written);
         }
         const ssize_t n = ::write(fd, bytes.data() + done, size);
         if (n < 0) {
@@ -107,6 +109,7 @@ bool WriteAll(int fd, const std::string& bytes)
         }
         if (n == 0) return false;
         done += static_cast<std::size_t>(n);
+        written += static_cast<std::size_t>(n);
     }
     return true;
 }
@@ -148,23 +151,46 @@ void ClearWriteFault()
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* reason)
 {
-    const auto fail = [reason](int errorNumber) {
-        if (reason) *reason = SystemReason(errorNumber);
-        return false;
-    };
-    if (path.empty()) return fail(ENOENT);
-    const fs::path target = ResolveTarget(fs::path(path));
+    StreamingFile file;
+    std::string error;
+    const bool ok = file.Open(path, StreamingFile::Mode::Replace, &error) && file.Write(bytes) && file.Commit(&error);
+    if (!ok && reason) *reason = error.empty() ? file.Error() : error;
+    return ok;
+}
+
+StreamingFile::~StreamingFile()
+{
+    if (fd_ >= 0) (void)Commit(nullptr);
+}
+
+bool StreamingFile::Fail(int errorNumber, std::string* reason)
+{
+    error_ = SystemReason(errorNumber);
+    if (reason) *reason = error_;
+    Abandon();
+    return false;
+}
+
+bool StreamingFile::Open(const std::string& path, Mode mode, std::string* reason)
+{
+    Abandon();
+    error_.clear();
+    if (path.empty()) return Fail(ENOENT, reason);
+    target_ = ResolveTarget(fs::path(path)).string();
+    const fs::path target(target_);
     const fs::path folder = target.parent_path();
     struct stat old {};
     const bool hadFile = ::stat(target.c_str(), &old) == 0;
-    if (hadFile && S_ISDIR(old.st_mode)) return fail(EISDIR);
+    if (hadFile && mode == Mode::CreateNew) return Fail(EEXIST, reason);
+    if (hadFile && S_ISDIR(old.st_mode)) return Fail(EISDIR, reason);
     // A named pipe or a device is not replaced by a file of the same name.
     if (hadFile && !S_ISREG(old.st_mode)) {
-        if (reason) *reason = NotRegularReason;
+        error_ = NotRegularReason;
+        if (reason) *reason = error_;
         return false;
     }
     // A file the user made read-only is not replaced behind their back.
-    if (hadFile && ::access(target.c_str(), W_OK) != 0) return fail(errno);
+    if (hadFile && ::access(target.c_str(), W_OK) != 0) return Fail(errno, reason);
 
     static std::atomic<unsigned> counter{0};
     fs::path temp;
@@ -175,24 +201,113 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
                          FormatInteger(counter++));
         // 0666 before the umask, like any new file; the old file's bits are copied below.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return fail(errno);
+        if (fd < 0 && errno != EEXIST) return Fail(errno, reason);
     }
-    if (fd < 0) return fail(EEXIST);
-
-    errno = 0;
-    bool ok = WriteAll(fd, bytes);
+    if (fd < 0) return Fail(EEXIST, reason);
+    fd_ = fd;
+    mode_ = mode;
+    temp_ = temp.string();
+    written_ = 0;
     // Not fatal: some file systems (FAT on a USB stick) refuse permission bits.
-    if (ok && hadFile) (void)::fchmod(fd, old.st_mode & 07777);
-    if (ok) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        const int e = errno != 0 ? errno : EIO;
-        ::unlink(temp.c_str());
-        return fail(e);
+    if (hadFile) (void)::fchmod(fd_, old.st_mode & 07777);
+    if (mode == Mode::Append && hadFile) {
+        std::string before;
+        std::string why;
+        if (ReadFileCapped(target_, static_cast<std::size_t>(old.st_size), before, &why) != ReadStatus::Ok) {
+            error_ = why;
+            if (reason) *reason = why;
+            Abandon();
+            return false;
+        }
+        if (!Write(before)) {
+            if (reason) *reason = error_;
+            Abandon();
+            return false;
+        }
     }
-    SyncFolder(folder);
     return true;
+}
+
+bool StreamingFile::Write(std::string_view bytes)
+{
+    if (fd_ < 0) {
+        if (error_.empty()) error_ = SystemReason(EBADF);
+        return false;
+    }
+    errno = 0;
+    if (!WriteAll(fd_, bytes, written_)) {
+        // The target stays as it was; what was written so far goes with the temporary file.
+        const int e = errno != 0 ? errno : EIO;
+        error_ = SystemReason(e);
+        Abandon();
+        return false;
+    }
+    return true;
+}
+
+bool StreamingFile::Flush()
+{
+    if (fd_ < 0) return false;
+    if (::fdatasync(fd_) == 0) return true;
+    const int e = errno;
+    error_ = SystemReason(e);
+    Abandon();
+    return false;
+}
+
+bool StreamingFile::Commit(std::string* reason)
+{
+    if (fd_ < 0) {
+        if (error_.empty()) error_ = SystemReason(EBADF);
+        if (reason) *reason = error_;
+        return false;
+    }
+    errno = 0;
+    bool ok = ::fsync(fd_) == 0;
+    int e = errno;
+    if (::close(fd_) != 0 && ok) {
+        ok = false;
+        e = errno;
+    }
+    fd_ = -1;
+    if (ok) {
+        e = PutInPlace();
+        ok = e == 0;
+    }
+    if (!ok) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        error_ = SystemReason(e != 0 ? e : EIO);
+        if (reason) *reason = error_;
+        return false;
+    }
+    temp_.clear();
+    SyncFolder(fs::path(target_).parent_path());
+    return true;
+}
+
+int StreamingFile::PutInPlace()
+{
+    if (mode_ != Mode::CreateNew) return ::rename(temp_.c_str(), target_.c_str()) == 0 ? 0 : errno;
+    // A new name only: a link fails when another program took the name meanwhile.
+    if (::link(temp_.c_str(), target_.c_str()) == 0) {
+        ::unlink(temp_.c_str());
+        return 0;
+    }
+    const int e = errno;
+    if (e == EEXIST) return e;
+    // File systems without hard links (FAT): the name is checked, then taken.
+    struct stat st {};
+    if (::lstat(target_.c_str(), &st) == 0) return EEXIST;
+    return ::rename(temp_.c_str(), target_.c_str()) == 0 ? 0 : errno;
+}
+
+void StreamingFile::Abandon()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
 }
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace mv {
 
@@ -25,6 +26,44 @@ ReadStatus ReadFileCapped(const std::string& path, std::size_t maxBytes, std::st
 // An existing file keeps its permission bits.
 // On failure reason (when given) holds the system's words for it.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* reason = nullptr);
+
+// A file written piece by piece (a log, a trace of the serial line) by the same
+// rules: the pieces go to a new file beside the target as they come, each write
+// checked, and Commit flushes it to the disk and renames it over the target. On
+// any failure the target stays as it was and Error() says why; a program that
+// ends abruptly leaves what it wrote in the file beside the target. Append
+// starts the new file with the target's contents; CreateNew never replaces a
+// file (Open and Commit fail with "File exists"). The destructor commits.
+class StreamingFile {
+public:
+    enum class Mode { Replace, Append, CreateNew };
+    StreamingFile() = default;
+    ~StreamingFile();
+    StreamingFile(const StreamingFile&) = delete;
+    StreamingFile& operator=(const StreamingFile&) = delete;
+
+    bool Open(const std::string& path, Mode mode, std::string* reason = nullptr);
+    bool IsOpen() const { return fd_ >= 0; }
+    // False after the first failure (the file is then given up).
+    bool Write(std::string_view bytes);
+    // The pieces so far on the disk, in the file beside the target.
+    bool Flush();
+    bool Commit(std::string* reason = nullptr);
+    // Gives the new file up: the target stays as it was.
+    void Abandon();
+    const std::string& Error() const { return error_; }
+
+private:
+    bool Fail(int errorNumber, std::string* reason);
+    int PutInPlace();
+
+    int fd_ = -1;
+    Mode mode_ = Mode::Replace;
+    std::string target_;
+    std::string temp_;
+    std::size_t written_ = 0;
+    std::string error_;
+};
 
 // The system's words for an error number ("Permission denied").
 std::string SystemReason(int errorNumber);

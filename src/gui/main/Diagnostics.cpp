@@ -1,5 +1,6 @@
 #include "gui/main/Diagnostics.h"
 
+#include "core/base/FileIo.h"
 #include "platform/LogCategories.h"
 #include "platform/PortDoctor.h"
 #include "platform/PortList.h"
@@ -71,7 +72,7 @@ void Diagnostics::SaveDiagnosticReport()
                                                       Q(texts::CapReportFiles, lang) + QStringLiteral(" (*.txt)"));
     if (path.isEmpty()) return;
     std::string error;
-    if (SaveTextFile(U(path), ReportText(), error)) {
+    if (WriteFileAtomically(U(path), ReportText(), &error)) {
         qCInfo(lcStartUp).noquote() << "diagnostic report saved as" << path;
         ctx.Prompt->Ask(Filled(texts::MsgReportSaved.In(lang), U(path)), PromptButtons::Ok, PromptIcon::Information);
     } else {

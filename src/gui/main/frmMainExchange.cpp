@@ -3,12 +3,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "gui/app/AppContext.h"
 #include "gui/app/DocumentEdits.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/QtText.h"
+#include "core/base/FileIo.h"
 #include "core/channels/ChannelOps.h"
 #include "core/base/NumberText.h"
 #include "core/exchange/ChannelListFile.h"
@@ -108,11 +108,9 @@ void frmMain::ExportChannels()
     const std::string text = WriteChannelList(ctx_.Doc, layout, g);
 
     // Beside, then replace: a failed write leaves the old file as it was.
-    QSaveFile file(chosen);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
-        ctx_.Prompt->Tell('"' + U(QFileInfo(chosen).fileName()) + "\" " + texts::MsgExportFailed.In(lang) + " " +
-                              U(file.errorString()),
+    std::string reason;
+    if (!WriteFileAtomically(QFile::encodeName(chosen).toStdString(), text, &reason))
+        ctx_.Prompt->Tell('"' + U(QFileInfo(chosen).fileName()) + "\" " + texts::MsgExportFailed.In(lang) + " " + reason,
                           PromptIcon::Warning);
 }
 

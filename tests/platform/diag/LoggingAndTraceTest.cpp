@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <sstream>
 
 #include "cli/Command.h"
+#include "core/base/FileIo.h"
 #include "platform/LogCategories.h"
 #include "platform/Logging.h"
 #include "platform/SerialTrace.h"
@@ -91,6 +94,26 @@ TEST(LoggingTest, TheLogFileGetsTheProgramsMessagesAndVerboseTheDebugOnes)
     StopLogging();
 }
 
+TEST(LoggingTest, AFullDiskKeepsTheOldLogAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.txt");
+    std::string error;
+    ASSERT_TRUE(StartLogging({path.toStdString(), false}, error)) << error;
+    qCInfo(lcJob) << "first run";
+    ASSERT_TRUE(StopLogging(&error));
+    const QByteArray before = ReadAll(path);
+
+    ASSERT_TRUE(StartLogging({path.toStdString(), false}, error)) << error;
+    InjectWriteFault(static_cast<std::size_t>(before.size()) + 10, ENOSPC);
+    qCInfo(lcJob) << "second run, a line longer than the room that is left";
+    ClearWriteFault();
+    EXPECT_FALSE(StopLogging(&error));
+    EXPECT_NE(error.find(path.toStdString() + ": " + SystemReason(ENOSPC)), std::string::npos) << error;
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 TEST(LoggingTest, CommandLineLogNamesThePathsFoundAndTheCommandsEnd)
 {
     QTemporaryDir dir;
@@ -125,10 +148,31 @@ TEST(SerialTraceTest, MemoryKeepsTheNewestLinesAndTheFileAllOfThem)
     EXPECT_EQ(trace.Dropped(), 2u);
     EXPECT_NE(trace.Lines().front().find("RX    5 50 38 32 37 33"), std::string::npos);
     EXPECT_EQ(trace.Text().rfind("(2 earlier lines not kept)\n", 0), 0u);
+    ASSERT_TRUE(trace.Finish(error)) << error;
     EXPECT_EQ(ReadAll(path).count('\n'), 5);
 
     trace.Begin();
     EXPECT_TRUE(trace.Lines().empty());
     EXPECT_EQ(trace.Dropped(), 0u);
     EXPECT_FALSE(SerialTrace().WriteTo(dir.filePath("no/such/trace.txt").toStdString(), error));
+}
+
+TEST(SerialTraceTest, AFailedWriteKeepsTheOldTraceAndFinishSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("trace.txt");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the last session's trace\n");
+    old.close();
+    SerialTrace trace;
+    std::string error;
+    ASSERT_TRUE(trace.WriteTo(path.toStdString(), error));
+    InjectWriteFault(20, ENOSPC);
+    trace.Opened("/dev/ttyUSB0", 0, 1, true);
+    trace.Sent("\x02");
+    ClearWriteFault();
+    EXPECT_FALSE(trace.Finish(error));
+    EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
+    EXPECT_EQ(ReadAll(path), "the last session's trace\n");
 }
