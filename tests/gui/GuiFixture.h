@@ -22,6 +22,7 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/app/SettingsStore.h"
 #include "core/document/DocumentOps.h"
+#include "support/FakePrompt.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -38,32 +39,6 @@ inline QApplication& App()
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }
-
-// Records every message and answers from a script; with the script used up it
-// gives the message's cancelling answer (OK for a plain message).
-class ScriptedPrompt : public UserPrompt {
-public:
-    struct Message {
-        std::string Text;
-        PromptButtons Buttons;
-        PromptIcon Icon;
-    };
-
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override
-    {
-        Messages.push_back({text, buttons, icon});
-        if (!Answers.empty()) {
-            const PromptAnswer a = Answers.front();
-            Answers.pop_front();
-            return a;
-        }
-        return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
-    }
-    void Then(PromptAnswer a) { Answers.push_back(a); }
-
-    std::deque<PromptAnswer> Answers;
-    std::vector<Message> Messages;
-};
 
 // The file the user "chooses" in the next open or save dialog (empty: cancel).
 class ScriptedDialogs : public FileDialogs {
@@ -149,7 +124,7 @@ protected:
     QString TempFile(const QString& name) const { return root.filePath(name); }
 
     QTemporaryDir root;
-    ScriptedPrompt prompt;
+    mv::test::FakePrompt prompt;
     ScriptedDialogs dialogs;
     std::unique_ptr<IniSettingsStore> store;
     AppContext ctx;

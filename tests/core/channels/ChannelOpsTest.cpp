@@ -7,7 +7,7 @@
 #include "core/channels/ChannelOps.h"
 #include "core/channels/ChannelView.h"
 #include "core/channels/ToneList.h"
-#include "core/channels/FakePrompt.h"
+#include "support/FakePrompt.h"
 #include "core/features/EmergencyChannels.h"
 
 namespace mv {

@@ -13,7 +13,7 @@
 
 #include "core/channels/FreqText.h"
 #include "core/base/NumberText.h"
-#include "core/channels/FakePrompt.h"
+#include "support/FakePrompt.h"
 #include "core/document/Document.h"
 
 namespace mv {

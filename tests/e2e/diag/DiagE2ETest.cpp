@@ -19,7 +19,7 @@
 
 #include "cli/DoctorCommand.h"
 #include "cli/ReadCommand.h"
-#include "../link/SimHarness.h"
+#include "support/SimHarness.h"
 #include "core/app/InstallPaths.h"
 
 using namespace mv;

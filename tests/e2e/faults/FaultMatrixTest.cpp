@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../link/SimHarness.h"
+#include "support/SimHarness.h"
 #include "core/document/DocumentOps.h"
 #include "core/radio/Codec.h"
 #include "support/TempDir.h"
@@ -135,7 +135,7 @@ std::string Describe(const LinkedJob& job, int programmeRequests)
 {
     std::string s = job.endedWith == std::optional<bool>(true) ? "completed" : "ended without completion";
     s += "; messages:";
-    for (const Asked& a : job.prompt.asked) {
+    for (const test::FakePrompt::Shown& a : job.prompt.Messages) {
         std::string text = a.Text;
         for (char& c : text)
             if (c == '\r' || c == '\n') c = ' ';
@@ -155,7 +155,7 @@ TEST_P(FaultMatrix, EndsAsSpecifiedAndKeepsTheDocument)
     ASSERT_TRUE(sim.Started()) << sim.ErrorOutput().toStdString();
     LinkedJob job(sim.Path());
     job.runner->Link().SetTimeoutInterval(row.TimeoutMs);
-    job.prompt.answers.assign(row.Answers.begin(), row.Answers.end());
+    job.prompt.Answers.assign(row.Answers.begin(), row.Answers.end());
 
     // The user's document, saved in its file, with an edit of its own.
     test::TempDir files;
@@ -163,7 +163,7 @@ TEST_P(FaultMatrix, EndsAsSpecifiedAndKeepsTheDocument)
     job.doc.Record.EmbeddedMessage[1].Assign("MY OWN DOCUMENT");
     job.doc.DocumentPath = files.File("mine.dat");
     ASSERT_TRUE(SaveDataFile(job.doc, job.prompt, 1));
-    job.prompt.asked.clear();
+    job.prompt.Messages.clear();
     const Document before = job.doc;
     const RecordBytes recordBefore = SerializeRecord(job.doc.Record);
     const RecordBytes savedBefore = SerializeRecord(job.doc.SavedSnapshot);
@@ -185,7 +185,7 @@ TEST_P(FaultMatrix, EndsAsSpecifiedAndKeepsTheDocument)
 
     EXPECT_EQ(job.endedWith, std::optional<bool>(row.Succeeds)) << observed;
     std::vector<std::string> messages;
-    for (const Asked& a : job.prompt.asked) messages.push_back(a.Text);
+    for (const test::FakePrompt::Shown& a : job.prompt.Messages) messages.push_back(a.Text);
     EXPECT_EQ(messages, row.Messages) << observed;
     if (row.ProgrammeRequests >= 0) {
         EXPECT_EQ(programmeRequests, row.ProgrammeRequests) << observed;

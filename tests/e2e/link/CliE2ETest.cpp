@@ -10,7 +10,7 @@
 #include "cli/PortsCommand.h"
 #include "cli/RadioInfoCommand.h"
 #include "cli/ReadCommand.h"
-#include "SimHarness.h"
+#include "support/SimHarness.h"
 #include "platform/CodePageQt.h"
 #include "cli/StderrPrompt.h"
 #include "cli/WriteCommand.h"

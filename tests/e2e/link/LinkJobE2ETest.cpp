@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "SimHarness.h"
+#include "support/SimHarness.h"
 #include "core/document/DataFileRecord.h"
 #include "core/radio/Codec.h"
 #include "core/text/SharedTexts.h"
@@ -65,15 +65,15 @@ struct E2E : ::testing::Test {
 TEST_F(E2E, ReadFillsTheDocumentExactlyAsDecodingTheSimulatorsMemory)
 {
     Start({"--split-replies"});
-    job->prompt.answers = {PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok};
     job->doc.DocumentPath = "mine.dat";
     job->doc.IsUntitled = false;
     ASSERT_TRUE(job->runner->Job().StartRead());
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(true));
     EXPECT_EQ(job->sent.size(), 244u);
-    ASSERT_FALSE(job->prompt.asked.empty());
-    EXPECT_EQ(job->prompt.asked.back().Text, "Read Data Completed.");
+    ASSERT_FALSE(job->prompt.Messages.empty());
+    EXPECT_EQ(job->prompt.Messages.back().Text, "Read Data Completed.");
 
     const RadioImage memory = sim->StopAndReadMemory();
     Document expected;
@@ -96,7 +96,7 @@ TEST_F(E2E, WriteLeavesTheEncodedImageInTheSimulatorAs477FramesOf21Bytes)
 {
     Start({});
     job->doc.Record.EmbeddedMessage[0].Assign("WRITTEN BY THE E2E TEST");
-    job->prompt.answers = {PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok};
     ASSERT_TRUE(job->runner->Job().StartWrite());
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(true));
@@ -120,7 +120,7 @@ TEST_F(E2E, WriteLeavesTheEncodedImageInTheSimulatorAs477FramesOf21Bytes)
               encoded.begin() + IdentCopyAddress);
     EXPECT_TRUE(std::equal(memory.begin() + 16, memory.begin() + 7648, encoded.begin() + 16));
     EXPECT_TRUE(std::equal(memory.begin() + 16, memory.begin() + 7648, job->runner->Job().Image().begin() + 16));
-    EXPECT_EQ(job->prompt.asked.back().Text, "Write Data Completed.");
+    EXPECT_EQ(job->prompt.Messages.back().Text, "Write Data Completed.");
 }
 
 TEST_F(E2E, RadioInfoReadDecodesTheInformationArea)
@@ -150,7 +150,7 @@ TEST_F(E2E, SilentRadioGivesTwoProgrammeRequestsThePortSearchThenPromptA)
 {
     Start({"--silent"});
     job->runner->Link().SetTimeoutInterval(30);  // nothing ever answers
-    job->prompt.answers = {PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok};
     const Document before = job->doc;
     ASSERT_TRUE(job->runner->Job().StartRead());
     ASSERT_TRUE(job->Run());
@@ -158,9 +158,9 @@ TEST_F(E2E, SilentRadioGivesTwoProgrammeRequestsThePortSearchThenPromptA)
     // Two requests on the job's own opening, then three on each of the eight trials.
     EXPECT_EQ(job->CountSent(ProgrammeBytes()), 2 + 8 * 3);
     EXPECT_EQ(job->opened.size(), 1u + 8u);
-    ASSERT_EQ(job->prompt.asked.size(), 2u);
-    EXPECT_EQ(job->prompt.asked.back().Text, "Check Connection. Retry or Cancel?");
-    EXPECT_EQ(job->prompt.asked.back().Buttons, PromptButtons::OkCancel);
+    ASSERT_EQ(job->prompt.Messages.size(), 2u);
+    EXPECT_EQ(job->prompt.Messages.back().Text, "Check Connection. Retry or Cancel?");
+    EXPECT_EQ(job->prompt.Messages.back().Buttons, PromptButtons::OkCancel);
     EXPECT_TRUE(SerializeRecord(job->doc.Record) == SerializeRecord(before.Record));
 }
 
@@ -168,22 +168,22 @@ TEST_F(E2E, RadioThatStopsAcknowledgingAfterIdentificationStillCompletesARead)
 {
     Start({"--no-ack-after-ident"});
     job->runner->Link().SetTimeoutInterval(150);
-    job->prompt.answers = {PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok};
     ASSERT_TRUE(job->runner->Job().StartRead());
     ASSERT_TRUE(job->Run(120000));
     EXPECT_EQ(job->endedWith, std::optional<bool>(true));
     EXPECT_EQ(job->BlockAddresses('R').size(), 120u);
-    EXPECT_EQ(job->prompt.asked.back().Text, "Read Data Completed.");
+    EXPECT_EQ(job->prompt.Messages.back().Text, "Read Data Completed.");
 }
 
 TEST_F(E2E, CorruptedBlockReplyEndsInPromptAAndOkRestartsFromTheFirstBlock)
 {
     Start({"--corrupt-block", "128"});
-    job->prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok, PromptAnswer::Ok};
     ASSERT_TRUE(job->runner->Job().StartRead());
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(true));
-    EXPECT_EQ(job->prompt.asked[1].Text, "Check Connection. Retry or Cancel?");
+    EXPECT_EQ(job->prompt.Messages[1].Text, "Check Connection. Retry or Cancel?");
     EXPECT_EQ(job->CountSent(ProgrammeBytes()), 2);
     const auto addresses = job->BlockAddresses('R');
     ASSERT_EQ(addresses.size(), 3u + 120u);
@@ -195,11 +195,11 @@ TEST_F(E2E, CorruptedBlockReplyEndsInPromptAAndOkRestartsFromTheFirstBlock)
 TEST_F(E2E, MissingInformationBlockIsAskedForAgainAfterRetry)
 {
     Start({"--drop-block", "8000"});
-    job->prompt.answers = {PromptAnswer::Retry};
+    job->prompt.Answers = {PromptAnswer::Retry};
     ASSERT_TRUE(job->runner->Job().StartRadioInfoRead());
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(true));
-    EXPECT_EQ(job->prompt.asked.at(0).Buttons, PromptButtons::RetryCancel);
+    EXPECT_EQ(job->prompt.Messages.at(0).Buttons, PromptButtons::RetryCancel);
     const auto addresses = job->BlockAddresses('R');
     EXPECT_EQ(std::count(addresses.begin(), addresses.end(), 8000), 2);
     EXPECT_EQ(addresses.size(), 17u);
@@ -208,7 +208,7 @@ TEST_F(E2E, MissingInformationBlockIsAskedForAgainAfterRetry)
 TEST_F(E2E, GarbageBeforeAReplyCostsOneRepeat)
 {
     Start({"--garbage-before", "1"});
-    job->prompt.answers = {PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok};
     ASSERT_TRUE(job->runner->Job().StartRead());
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(true));
@@ -219,12 +219,12 @@ TEST_F(E2E, GarbageBeforeAReplyCostsOneRepeat)
 TEST_F(E2E, RadioOfAnotherModelIsRefusedWithTheModelMessage)
 {
     Start({"--model", "KT41"});
-    job->prompt.answers = {PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok};
     ASSERT_TRUE(job->runner->Job().StartRead());
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(false));
-    ASSERT_EQ(job->prompt.asked.size(), 2u);
-    EXPECT_EQ(job->prompt.asked[1].Text, "Model type is wrong.\r\nPC:MV-8273\r\nRadio:KT41");
+    ASSERT_EQ(job->prompt.Messages.size(), 2u);
+    EXPECT_EQ(job->prompt.Messages[1].Text, "Model type is wrong.\r\nPC:MV-8273\r\nRadio:KT41");
     EXPECT_EQ(job->sent.back(), QByteArray("E"));
     EXPECT_EQ(job->BlockAddresses('R').size(), 0u);
 }
@@ -232,16 +232,16 @@ TEST_F(E2E, RadioOfAnotherModelIsRefusedWithTheModelMessage)
 TEST_F(E2E, RadioOfTheOtherBandIsReadButNotWritten)
 {
     Start({"--band", "1"});
-    job->prompt.answers = {PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok};
     ASSERT_TRUE(job->runner->Job().StartWrite());
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(false));
-    ASSERT_GE(job->prompt.asked.size(), 2u);
-    EXPECT_EQ(job->prompt.asked.rbegin()[1].Text, "Frequency band type is wrong.");
-    EXPECT_EQ(job->prompt.asked.back().Text, "The write did not complete: nothing was changed in the radio.");
+    ASSERT_GE(job->prompt.Messages.size(), 2u);
+    EXPECT_EQ(job->prompt.Messages.rbegin()[1].Text, "Frequency band type is wrong.");
+    EXPECT_EQ(job->prompt.Messages.back().Text, "The write did not complete: nothing was changed in the radio.");
     EXPECT_EQ(job->BlockAddresses('W').size(), 0u);
 
-    job->prompt.answers = {PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok};
     job->endedWith.reset();
     ASSERT_TRUE(job->runner->Job().StartRead());
     ASSERT_TRUE(job->Run());
@@ -252,14 +252,14 @@ TEST_F(E2E, RadioOfTheOtherBandIsReadButNotWritten)
 TEST_F(E2E, PortThatVanishesMidReadEndsWithThePromptAndTheDocumentUnchanged)
 {
     Start({"--vanish-after", "20"});
-    job->prompt.answers = {PromptAnswer::Ok};
+    job->prompt.Answers = {PromptAnswer::Ok};
     job->doc.DocumentPath = "mine.dat";
     job->doc.IsUntitled = false;
     const Document before = job->doc;
     ASSERT_TRUE(job->runner->Job().StartRead());
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(false));
-    EXPECT_EQ(job->prompt.asked.back().Text, "Check Connection. Retry or Cancel?");
+    EXPECT_EQ(job->prompt.Messages.back().Text, "Check Connection. Retry or Cancel?");
     EXPECT_EQ(job->doc.DocumentPath, "mine.dat");
     EXPECT_FALSE(job->doc.IsUntitled);
     EXPECT_TRUE(SerializeRecord(job->doc.Record) == SerializeRecord(before.Record));
@@ -271,10 +271,10 @@ TEST_F(E2E, PortThatDoesNotOpenShowsTheMessage)
     App();
     LinkedJob lone(MissingPort());
     EXPECT_FALSE(lone.runner->Job().StartRead());
-    ASSERT_EQ(lone.prompt.asked.size(), 1u);
+    ASSERT_EQ(lone.prompt.Messages.size(), 1u);
     // The second line names the port and the system's reason.
-    EXPECT_EQ(lone.prompt.asked[0].Text,
+    EXPECT_EQ(lone.prompt.Messages[0].Text,
               "Cannot Open Communication Port.\r\n" + MissingPort() + ": No such file or directory");
-    EXPECT_EQ(lone.prompt.asked[0].Icon, PromptIcon::Error);
+    EXPECT_EQ(lone.prompt.Messages[0].Icon, PromptIcon::Error);
     EXPECT_EQ(lone.runner->Job().Kind(), JobKind::Idle);
 }

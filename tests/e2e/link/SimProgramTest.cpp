@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "SimHarness.h"
+#include "support/SimHarness.h"
 
 using namespace mv;
 using namespace mv::e2e;

@@ -14,7 +14,7 @@
 
 #include "platform/BackupFolder.h"
 #include "cli/ReadCommand.h"
-#include "SimHarness.h"
+#include "support/SimHarness.h"
 #include "sim/SimRadio.h"
 #include "cli/WriteCommand.h"
 #include "core/app/InstallPaths.h"
@@ -238,7 +238,7 @@ TEST_F(TransferTest, RestoringABackupLeavesTheWrittenRangeEqualToIt)
     SimProcess radio(dir.path(), std::nullopt, {});
     ASSERT_TRUE(radio.Started());
     LinkedJob job(radio.Path());
-    job.prompt.answers.push_back(PromptAnswer::Ok);  // the write question
+    job.prompt.Answers.push_back(PromptAnswer::Ok);  // the write question
     ASSERT_TRUE(job.runner->Job().StartImageWrite(backup));
     ASSERT_TRUE(job.Run());
     ASSERT_EQ(job.endedWith, std::optional<bool>(true));

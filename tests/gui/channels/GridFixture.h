@@ -24,7 +24,7 @@ namespace mv::gui::test {
 
 // A scripted prompt that fails once on a given message, as a procedure may
 // fail where nothing was expected to.
-class FailingPrompt : public ScriptedPrompt {
+class FailingPrompt : public mv::test::FakePrompt {
 public:
     explicit FailingPrompt(std::string failOn) : failOn_(std::move(failOn)) {}
     PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId id) override
@@ -33,7 +33,7 @@ public:
             failed_ = true;
             throw std::runtime_error("unexpected");
         }
-        return ScriptedPrompt::Ask(text, buttons, icon, id);
+        return mv::test::FakePrompt::Ask(text, buttons, icon, id);
     }
 
 private:

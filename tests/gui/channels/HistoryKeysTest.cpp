@@ -30,7 +30,7 @@ protected:
     Document SavedFile(const QString& path) const
     {
         Document back;
-        const OpenContext open{ctx.Versions, nullptr, const_cast<ScriptedPrompt&>(prompt), 1};
+        const OpenContext open{ctx.Versions, nullptr, const_cast<mv::test::FakePrompt&>(prompt), 1};
         EXPECT_TRUE(OpenDataFile(back, path.toStdString(), open));
         return back;
     }

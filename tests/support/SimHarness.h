@@ -20,6 +20,7 @@
 #include "core/radio/CodePage.h"
 #include "core/radio/EmbeddedInfo.h"
 #include "core/radio/RadioImage.h"
+#include "support/FakePrompt.h"
 
 namespace mv::e2e {
 
@@ -48,18 +49,6 @@ private:
     std::string path_;
 };
 
-struct Asked {
-    std::string Text;
-    PromptButtons Buttons;
-    PromptIcon Icon;
-};
-
-class ScriptedPrompt : public UserPrompt {
-public:
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override;
-    std::deque<PromptAnswer> answers;  // then: OK for messages, Cancel / No otherwise
-    std::vector<Asked> asked;
-};
 
 class RecordingListener : public JobListener {
 public:
@@ -85,7 +74,7 @@ public:
     EmbeddedInfo info;
     AppSettings settings;
     VersionManager versions;
-    ScriptedPrompt prompt;
+    test::FakePrompt prompt;
     Latin1CodePage codes;
     RecordingListener listener;
     std::vector<std::string> searchPorts;

@@ -6,28 +6,10 @@
 #include "core/radio/Codec.h"
 #include "core/radio/Identification.h"
 #include "core/radio/MemoryMap.h"
+#include "support/FakePrompt.h"
 
 namespace mv {
 namespace {
-
-struct Shown {
-    std::string Text;
-    PromptButtons Buttons;
-};
-
-class ScriptedPrompt : public UserPrompt {
-public:
-    std::vector<Shown> Messages;
-    std::deque<PromptAnswer> Answers;
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon, QuestionId /*id*/) override
-    {
-        Messages.push_back({text, buttons});
-        if (Answers.empty()) return PromptAnswer::Ok;
-        const PromptAnswer a = Answers.front();
-        Answers.pop_front();
-        return a;
-    }
-};
 
 class RecordingSwitcher : public ProgramSwitcher {
 public:
@@ -69,7 +51,7 @@ struct Fixture {
     RadioIdentity Identity;
     RadioImage Image{};
     VersionManager Versions = mv::Versions();
-    ScriptedPrompt Prompt;
+    test::FakePrompt Prompt;
     RecordingSwitcher Switcher;
 
     bool Check(const std::string& reply, int jobKind, int language = 1)

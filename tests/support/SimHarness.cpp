@@ -1,4 +1,4 @@
-#include "SimHarness.h"
+#include "support/SimHarness.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -61,21 +61,6 @@ RadioImage SimProcess::StopAndReadMemory()
 
 QString SimProcess::ErrorOutput() { return QString::fromUtf8(process_.readAllStandardError()); }
 
-PromptAnswer ScriptedPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/)
-{
-    asked.push_back({text, buttons, icon});
-    if (!answers.empty()) {
-        const PromptAnswer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    switch (buttons) {
-    case PromptButtons::Ok: return PromptAnswer::Ok;
-    case PromptButtons::YesNo:
-    case PromptButtons::YesNoCancel: return PromptAnswer::No;
-    default: return PromptAnswer::Cancel;
-    }
-}
 
 LinkedJob::LinkedJob(const std::string& portPath)
 {

@@ -27,7 +27,7 @@ std::vector<int> RequestedAddresses(const JobBench& b, std::uint8_t command)
 TEST(CompleteJob, ReadRequestsEveryBlockAndDecodesTheImage)
 {
     JobBench b;
-    b.prompt.declineByDefault = false;
+    b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
     b.doc.DocumentPath = "mine.dat";
     b.doc.IsUntitled = false;
     ASSERT_TRUE(b.job.StartRead());
@@ -65,10 +65,10 @@ TEST(CompleteJob, ReadRequestsEveryBlockAndDecodesTheImage)
     EXPECT_EQ(b.listener.calls.front(), "OpenProgressWindow 1 Read data from radio");
     const std::vector<std::string> tail(b.listener.calls.end() - 3, b.listener.calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"CloseProgressWindow", "CloseEditorWindows", "DocumentReadFromRadio"}));
-    ASSERT_FALSE(b.prompt.asked.empty());
-    EXPECT_EQ(b.prompt.asked.front().Text, texts::MsgReadQuestion.In(1));
-    EXPECT_EQ(b.prompt.asked.back().Text, "Read Data Completed.");
-    EXPECT_EQ(b.prompt.asked.back().Buttons, PromptButtons::Ok);
+    ASSERT_FALSE(b.prompt.Messages.empty());
+    EXPECT_EQ(b.prompt.Messages.front().Text, texts::MsgReadQuestion.In(1));
+    EXPECT_EQ(b.prompt.Messages.back().Text, "Read Data Completed.");
+    EXPECT_EQ(b.prompt.Messages.back().Buttons, PromptButtons::Ok);
     EXPECT_FALSE(b.link.IsPortOpen());
     EXPECT_FALSE(b.link.timeoutArmed);
 }
@@ -76,7 +76,7 @@ TEST(CompleteJob, ReadRequestsEveryBlockAndDecodesTheImage)
 TEST(CompleteJob, ReadProgressRisesOncePerBlockToOneHundred)
 {
     JobBench b;
-    b.prompt.declineByDefault = false;
+    b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
     ASSERT_TRUE(b.job.StartRead());
     b.link.Pump(b.job);
     const auto& p = b.listener.progress;
@@ -91,7 +91,7 @@ TEST(CompleteJob, ReadProgressRisesOncePerBlockToOneHundred)
 TEST(CompleteJob, WriteSendsTheEncodedImageFrom16To7632)
 {
     JobBench b;
-    b.prompt.declineByDefault = false;
+    b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
     b.doc.Record.EmbeddedMessage[0].Assign("HELLO");
     b.radio.Memory.fill(0x00);
     ASSERT_TRUE(b.job.StartWrite());
@@ -117,7 +117,7 @@ TEST(CompleteJob, WriteSendsTheEncodedImageFrom16To7632)
     EXPECT_EQ(b.radio.Memory[7584], 'H');
     EXPECT_EQ(b.radio.Memory[0], 0x00) << "the header is never written";
 
-    EXPECT_EQ(b.prompt.asked.back().Text, "Write Data Completed.");
+    EXPECT_EQ(b.prompt.Messages.back().Text, "Write Data Completed.");
     EXPECT_EQ(b.listener.progress.back(), 100);
     EXPECT_EQ(b.listener.calls.front(), "OpenProgressWindow 2 Write data to radio");
 }
@@ -125,14 +125,14 @@ TEST(CompleteJob, WriteSendsTheEncodedImageFrom16To7632)
 TEST(CompleteJob, WriteShowsOneHundredBeforeItsLastFrame)
 {
     JobBench b;
-    b.prompt.declineByDefault = false;
+    b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
     ASSERT_TRUE(b.job.StartWrite());
     // Stop the radio before the last block: the progress is already complete.
     b.radio.AnswersAt = [&](const PortSettings&) {
         const auto& last = b.link.sent.back().Bytes;
         return !(last[0] == 'W' && last[1] * 256 + last[2] == 7632);
     };
-    b.prompt.answers = {PromptAnswer::Cancel};
+    b.prompt.Answers = {PromptAnswer::Cancel};
     b.link.Pump(b.job);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
     ASSERT_FALSE(b.listener.progress.empty());
@@ -155,7 +155,7 @@ TEST(CompleteJob, RadioInfoReadsTheInformationAreaWithoutWindowsOrQuestions)
     EXPECT_EQ(b.info.SerialNumber, expected.SerialNumber);
     EXPECT_EQ(b.info.MaintainedReason, expected.MaintainedReason);
     EXPECT_EQ(b.listener.calls, std::vector<std::string>{"ShowRadioInfo"});
-    EXPECT_TRUE(b.prompt.asked.empty());
+    EXPECT_TRUE(b.prompt.Messages.empty());
     EXPECT_TRUE(b.listener.progress.empty());
     // The identification of an information read is not stored.
     EXPECT_EQ(b.job.Image()[7568], 0xFF);
@@ -164,19 +164,19 @@ TEST(CompleteJob, RadioInfoReadsTheInformationAreaWithoutWindowsOrQuestions)
 TEST(CompleteJob, RadioThatStopsAcknowledgingAfterIdentificationStillCompletesARead)
 {
     JobBench b;
-    b.prompt.declineByDefault = false;
+    b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
     b.radio.AckAfterIdent = false;
     ASSERT_TRUE(b.job.StartRead());
     b.link.Pump(b.job);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(true));
     EXPECT_EQ(RequestedAddresses(b, 'R').size(), 120u);
-    EXPECT_EQ(b.prompt.asked.back().Text, "Read Data Completed.");
+    EXPECT_EQ(b.prompt.Messages.back().Text, "Read Data Completed.");
 }
 
 TEST(CompleteJob, VersionReplyReachesTheDocumentWithTheCompletedRead)
 {
     JobBench b;
-    b.prompt.declineByDefault = false;
+    b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
     ASSERT_TRUE(b.job.StartRead());
     // The version reply arrives in place of the programme acknowledge and advances the job.
     b.link.pending.clear();
@@ -189,7 +189,7 @@ TEST(CompleteJob, VersionReplyReachesTheDocumentWithTheCompletedRead)
 TEST(CompleteJob, SplitOrPaddedRepliesAreIgnoredWhole)
 {
     JobBench b;
-    b.prompt.declineByDefault = false;
+    b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
     ASSERT_TRUE(b.job.StartRead());
     b.link.pending.clear();
     b.link.pending.push_back(Bytes({0x00, 0x06}));  // garbage before the acknowledge

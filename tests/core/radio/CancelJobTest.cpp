@@ -43,7 +43,7 @@ public:
 struct CancelBench : JobBench {
     CancelBench()
     {
-        prompt.declineByDefault = false;
+        prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
         job.SetBackupStore(&backups);
     }
     FakeBackups backups;
@@ -66,7 +66,7 @@ TEST(CancelJob, ReadStoppedMidwayEndsTheProgrammingModeAndLeavesTheDocument)
     EXPECT_EQ(b.Count(EndRequestFrame()), 1);
     EXPECT_EQ(b.radio.EndRequests, 1);
     EXPECT_FALSE(b.link.IsPortOpen());
-    EXPECT_EQ(b.prompt.asked.back().Text, texts::MsgReadCancelled.In(1));
+    EXPECT_EQ(b.prompt.Messages.back().Text, texts::MsgReadCancelled.In(1));
     EXPECT_TRUE(SerializeRecord(b.doc.Record) == before);
     EXPECT_TRUE(b.backups.kept.empty());
 }
@@ -97,8 +97,8 @@ TEST(CancelJob, WriteStoppedSaysWhatTheRadioHolds)
         EXPECT_FALSE(b.job.Running());
         EXPECT_EQ(b.job.Outcome(), JobOutcome::Cancelled);
         EXPECT_EQ(b.SentBytes().back(), EndRequestFrame()) << c.eventsBeforeCancel;
-        EXPECT_EQ(b.prompt.asked.back().Text, c.message) << c.eventsBeforeCancel;
-        EXPECT_EQ(b.prompt.asked.back().Icon, PromptIcon::Warning);
+        EXPECT_EQ(b.prompt.Messages.back().Text, c.message) << c.eventsBeforeCancel;
+        EXPECT_EQ(b.prompt.Messages.back().Icon, PromptIcon::Warning);
     }
 }
 
@@ -122,10 +122,10 @@ TEST(CancelJob, FailedWriteAfterBlocksNamesTheBackup)
     ASSERT_TRUE(b.job.StartWrite());
     b.link.Pump(b.job, 30);
     b.radio.Silent = true;          // the radio goes away
-    b.prompt.answers = {PromptAnswer::Cancel};  // "Check Connection. Retry or Cancel?"
+    b.prompt.Answers = {PromptAnswer::Cancel};  // "Check Connection. Retry or Cancel?"
     b.link.Pump(b.job);
     EXPECT_EQ(b.job.Outcome(), JobOutcome::Failed);
-    EXPECT_EQ(b.prompt.asked.back().Text,
+    EXPECT_EQ(b.prompt.Messages.back().Text,
               "The write did not complete, and the radio holds a partly written set-up: write again, or restore the "
               "backup from 2026-01-02 03:04:05.");
 }
@@ -169,7 +169,7 @@ TEST(CancelJob, LookOnlyReadLeavesTheDocumentAndSaysNothing)
     b.link.Pump(b.job);
     EXPECT_EQ(b.job.Outcome(), JobOutcome::Completed);
     EXPECT_EQ(b.link.sent.size(), 244u);  // the frames of any read
-    EXPECT_TRUE(b.prompt.asked.empty());
+    EXPECT_TRUE(b.prompt.Messages.empty());
     EXPECT_TRUE(SerializeRecord(b.doc.Record) == before);
 }
 

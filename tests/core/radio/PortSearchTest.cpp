@@ -133,7 +133,7 @@ TEST(PortSearchInJob, SilentRadioGivesTwoProgrammeRequestsTheSearchThenPromptA)
     JobBench b;
     b.radio.Silent = true;
     b.link.ports = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
-    b.prompt.answers = {PromptAnswer::Ok};
+    b.prompt.Answers = {PromptAnswer::Ok};
     const Document before = b.doc;
     ASSERT_TRUE(b.job.StartRead());
     b.link.Pump(b.job);
@@ -142,9 +142,9 @@ TEST(PortSearchInJob, SilentRadioGivesTwoProgrammeRequestsTheSearchThenPromptA)
     EXPECT_EQ(b.Count(ProgrammeRequest()), 2 + 2 * 8 * 3);
     for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(b.link.sent[i].Settings, (PortSettings{"/dev/ttyUSB0", 0, 1}));
     EXPECT_EQ(b.link.opened.size(), 1u + 16u);
-    EXPECT_EQ(b.prompt.asked.size(), 2u);
-    EXPECT_EQ(b.prompt.asked.back().Text, "Check Connection. Retry or Cancel?");
-    EXPECT_EQ(b.prompt.asked.back().Buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(b.prompt.Messages.size(), 2u);
+    EXPECT_EQ(b.prompt.Messages.back().Text, "Check Connection. Retry or Cancel?");
+    EXPECT_EQ(b.prompt.Messages.back().Buttons, PromptButtons::OkCancel);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
     EXPECT_EQ(b.listener.captions,
               (std::vector<std::string>{"Search for communication setting,please wait for a few minutes...",
@@ -160,7 +160,7 @@ TEST(PortSearchInJob, FoundSettingsAreKeptSavedAndTheReadGoesOnFromTheIdentifica
     JobBench b;
     b.radio.AnswersAt = [](const PortSettings& s) { return s.PortName == "/dev/ttyUSB1" && At(s, 2, 2); };
     b.link.ports = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
-    b.prompt.answers = {PromptAnswer::Ok};
+    b.prompt.Answers = {PromptAnswer::Ok};
     ASSERT_TRUE(b.job.StartRead());
     b.link.Pump(b.job);
 
@@ -171,8 +171,8 @@ TEST(PortSearchInJob, FoundSettingsAreKeptSavedAndTheReadGoesOnFromTheIdentifica
     EXPECT_EQ(b.settings.PortName, "/dev/ttyUSB1");
     EXPECT_EQ(b.settings.HandshakeMode, 2);
     EXPECT_EQ(b.settings.StopBits, 2);
-    ASSERT_FALSE(b.prompt.asked.empty());
-    EXPECT_EQ(b.prompt.asked.back().Text, "Read Data Completed.");
+    ASSERT_FALSE(b.prompt.Messages.empty());
+    EXPECT_EQ(b.prompt.Messages.back().Text, "Read Data Completed.");
     // After the search's acknowledge the job goes straight to the first block.
     const auto block = std::find_if(b.link.sent.begin(), b.link.sent.end(),
                                     [](const auto& s) { return !s.Bytes.empty() && s.Bytes[0] == 'R'; });
@@ -191,15 +191,15 @@ TEST(PortSearchInJob, OnlyARadioOfAnotherModelRestartsTheJobThereAndNamesTheMode
     b.link.ports = {"/dev/a", "/dev/b"};
     b.radio.Model = "KT41";
     b.radio.AnswersAt = [](const PortSettings& s) { return s.PortName == "/dev/a"; };
-    b.prompt.answers = {PromptAnswer::Ok};
+    b.prompt.Answers = {PromptAnswer::Ok};
     ASSERT_TRUE(b.job.StartWrite());
     b.link.Pump(b.job);
 
     const PortSettings fallback{"/dev/a", 0, 1};
     EXPECT_EQ(b.writer.written, std::vector<PortSettings>{fallback});
-    EXPECT_TRUE(std::any_of(b.prompt.asked.begin(), b.prompt.asked.end(),
-                            [](const PromptRecord& r) { return r.Text.rfind("Model type is wrong.", 0) == 0; }));
-    EXPECT_EQ(b.prompt.asked.back().Text, "The write did not complete: nothing was changed in the radio.");
+    EXPECT_TRUE(std::any_of(b.prompt.Messages.begin(), b.prompt.Messages.end(),
+                            [](const test::FakePrompt::Shown& r) { return r.Text.rfind("Model type is wrong.", 0) == 0; }));
+    EXPECT_EQ(b.prompt.Messages.back().Text, "The write did not complete: nothing was changed in the radio.");
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
     EXPECT_EQ(b.link.sent.back().Bytes, EndRequestFrame());
     EXPECT_EQ(b.radio.EndRequests, 1);

@@ -135,30 +135,6 @@ bool FakeLink::PumpThroughTimeout(ProgrammingJob& job)
     return false;
 }
 
-PromptAnswer FakePrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/)
-{
-    asked.push_back({text, buttons, icon});
-    if (duringAsk) duringAsk();
-    if (!answers.empty()) {
-        const PromptAnswer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    switch (buttons) {
-    case PromptButtons::Ok: return PromptAnswer::Ok;
-    case PromptButtons::OkCancel: return declineByDefault ? PromptAnswer::Cancel : PromptAnswer::Ok;
-    case PromptButtons::RetryCancel: return declineByDefault ? PromptAnswer::Cancel : PromptAnswer::Retry;
-    case PromptButtons::YesNo:
-    case PromptButtons::YesNoCancel:
-    case PromptButtons::RestoreDiscard: return declineByDefault ? PromptAnswer::No : PromptAnswer::Yes;
-    }
-    return PromptAnswer::Cancel;
-}
-
-bool FakePrompt::AskedText(const std::string& text) const
-{
-    return std::any_of(asked.begin(), asked.end(), [&](const PromptRecord& r) { return r.Text == text; });
-}
 
 void FakeListener::OpenProgressWindow(JobKind kind, const std::string& caption)
 {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/app/Settings.h"
-#include "core/base/UserPrompt.h"
 #include "core/app/VersionList.h"
 #include "core/document/Document.h"
 #include "core/radio/CodePage.h"
 #include "core/radio/EmbeddedInfo.h"
 #include "core/radio/Job.h"
+#include "support/FakePrompt.h"
 
 namespace mv::test {
 
@@ -81,23 +81,6 @@ private:
     PortSettings current_;
 };
 
-struct PromptRecord {
-    std::string Text;
-    PromptButtons Buttons;
-    PromptIcon Icon;
-};
-
-class FakePrompt : public UserPrompt {
-public:
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override;
-    // Answers in order; when they run out: OK for OK-only, the first button otherwise
-    // (OK, Retry, Yes) unless declineByDefault.
-    std::deque<PromptAnswer> answers;
-    bool declineByDefault = true;
-    std::vector<PromptRecord> asked;
-    std::function<void()> duringAsk;
-    bool AskedText(const std::string& text) const;
-};
 
 class FakeListener : public JobListener {
 public:

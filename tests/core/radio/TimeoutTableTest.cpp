@@ -83,8 +83,8 @@ TEST(TimeoutTable, EachStepOfEachKind)
         b.radio.Model = c.Model;
         auto silent = c.Silent;
         b.radio.AnswersAt = [&b, silent](const PortSettings&) { return !silent(b.link.sent.back().Bytes); };
-        b.prompt.answers = {PromptAnswer::Ok};  // the read or write question
-        if (c.Kind == JobKind::RadioInfo) b.prompt.answers.clear();
+        b.prompt.Answers = {PromptAnswer::Ok};  // the read or write question
+        if (c.Kind == JobKind::RadioInfo) b.prompt.Answers.clear();
         ASSERT_TRUE(Start(b, c.Kind));
 
         // Run up to the time-out of the silent frame.
@@ -95,7 +95,7 @@ TEST(TimeoutTable, EachStepOfEachKind)
         }
         EXPECT_EQ(b.job.Step(), c.Step);
         const std::size_t sentBefore = b.link.sent.size();
-        const std::size_t askedBefore = b.prompt.asked.size();
+        const std::size_t askedBefore = b.prompt.Messages.size();
         b.link.timeoutArmed = false;
         b.job.OnTimeout();
 
@@ -109,11 +109,11 @@ TEST(TimeoutTable, EachStepOfEachKind)
         case Then::PromptA:
         case Then::PromptB:
             // A write that ends there also says what the radio holds.
-            ASSERT_EQ(b.prompt.asked.size(), askedBefore + (c.Kind == JobKind::Write ? 2 : 1));
-            EXPECT_EQ(b.prompt.asked[askedBefore].Text, "Check Connection. Retry or Cancel?");
-            EXPECT_EQ(b.prompt.asked[askedBefore].Buttons,
+            ASSERT_EQ(b.prompt.Messages.size(), askedBefore + (c.Kind == JobKind::Write ? 2 : 1));
+            EXPECT_EQ(b.prompt.Messages[askedBefore].Text, "Check Connection. Retry or Cancel?");
+            EXPECT_EQ(b.prompt.Messages[askedBefore].Buttons,
                       c.Result == Then::PromptA ? PromptButtons::OkCancel : PromptButtons::RetryCancel);
-            EXPECT_EQ(b.prompt.asked[askedBefore].Icon, PromptIcon::Question);
+            EXPECT_EQ(b.prompt.Messages[askedBefore].Icon, PromptIcon::Question);
             EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false)) << "Cancel ends the job";
             break;
         case Then::EndsWell:
@@ -134,16 +134,16 @@ TEST(TimeoutTable, SecondMissingProgrammeOrIdentificationReplyStartsTheSearch)
         b.radio.AnswersAt = [&b, silentFrame](const PortSettings&) {
             return b.link.sent.empty() || b.link.sent.back().Bytes != silentFrame;
         };
-        b.prompt.answers = {PromptAnswer::Ok};
+        b.prompt.Answers = {PromptAnswer::Ok};
         ASSERT_TRUE(b.job.StartRead());
         b.link.Pump(b.job);
         EXPECT_EQ(b.Count(silentFrame), 2);
         ASSERT_GE(b.listener.captions.size(), 2u);
-        ASSERT_FALSE(b.prompt.asked.empty());
+        ASSERT_FALSE(b.prompt.Messages.empty());
         EXPECT_EQ(b.listener.captions.front(),
                   "Search for communication setting,please wait for a few minutes...");
         EXPECT_EQ(b.listener.captions.back(), "Read data from radio");
-        EXPECT_EQ(b.prompt.asked.back().Text, "Check Connection. Retry or Cancel?");
+        EXPECT_EQ(b.prompt.Messages.back().Text, "Check Connection. Retry or Cancel?");
         EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
         EXPECT_EQ(b.job.IdentRetries(), 0);
     }

@@ -29,18 +29,18 @@ TEST(JobStart, PortThatDoesNotOpenShowsTheMessageAndLeavesTheJobIdle)
     b.link.missingPorts = {"/dev/ttyUSB0"};
     EXPECT_FALSE(b.job.StartRead());
     EXPECT_EQ(b.job.Kind(), JobKind::Idle);
-    ASSERT_EQ(b.prompt.asked.size(), 1u);
+    ASSERT_EQ(b.prompt.Messages.size(), 1u);
     // The second line names the port and the system's reason, in both languages.
-    EXPECT_EQ(b.prompt.asked[0].Text, "Cannot Open Communication Port.\r\n/dev/ttyUSB0: No such file or directory");
-    EXPECT_EQ(b.prompt.asked[0].Icon, PromptIcon::Error);
+    EXPECT_EQ(b.prompt.Messages[0].Text, "Cannot Open Communication Port.\r\n/dev/ttyUSB0: No such file or directory");
+    EXPECT_EQ(b.prompt.Messages[0].Icon, PromptIcon::Error);
     EXPECT_TRUE(b.link.sent.empty());
     EXPECT_EQ(b.listener.endings, 0);
     EXPECT_FALSE(b.job.StartRadioInfoRead());
     EXPECT_FALSE(b.job.StartWrite());
-    EXPECT_EQ(b.prompt.asked.size(), 3u);
+    EXPECT_EQ(b.prompt.Messages.size(), 3u);
     b.settings.LanguageIndex = 2;
     EXPECT_FALSE(b.job.StartRead());
-    EXPECT_EQ(b.prompt.asked.back().Text, "无法打开通信端口。\r\n/dev/ttyUSB0: No such file or directory");
+    EXPECT_EQ(b.prompt.Messages.back().Text, "无法打开通信端口。\r\n/dev/ttyUSB0: No such file or directory");
 }
 
 TEST(JobStart, RefusedPermissionNamesTheGroupToJoin)
@@ -48,14 +48,14 @@ TEST(JobStart, RefusedPermissionNamesTheGroupToJoin)
     JobBench b;
     b.link.permissionGroup = "dialout";
     EXPECT_FALSE(b.job.StartRead());
-    ASSERT_EQ(b.prompt.asked.size(), 1u);
-    const std::string& text = b.prompt.asked[0].Text;
+    ASSERT_EQ(b.prompt.Messages.size(), 1u);
+    const std::string& text = b.prompt.Messages[0].Text;
     EXPECT_EQ(text.rfind("Cannot Open Communication Port.\r\n", 0), 0u);
     EXPECT_NE(text.find("\"dialout\""), std::string::npos);
     b.settings.LanguageIndex = 2;
     EXPECT_FALSE(b.job.StartRead());
-    EXPECT_EQ(b.prompt.asked[1].Text.rfind("无法打开通信端口。", 0), 0u);
-    EXPECT_NE(b.prompt.asked[1].Text.find("dialout"), std::string::npos);
+    EXPECT_EQ(b.prompt.Messages[1].Text.rfind("无法打开通信端口。", 0), 0u);
+    EXPECT_NE(b.prompt.Messages[1].Text.find("dialout"), std::string::npos);
 }
 
 TEST(JobStart, RefusedPortSaysHowToFindTheProgramThatHoldsIt)
@@ -64,8 +64,8 @@ TEST(JobStart, RefusedPortSaysHowToFindTheProgramThatHoldsIt)
     JobBench b;
     b.link.permissionGroup = "dialout";
     EXPECT_FALSE(b.job.StartRead());
-    ASSERT_EQ(b.prompt.asked.size(), 1u);
-    const std::string& both = b.prompt.asked[0].Text;
+    ASSERT_EQ(b.prompt.Messages.size(), 1u);
+    const std::string& both = b.prompt.Messages[0].Text;
     const auto group = both.find("\"dialout\"");
     const auto holder = both.find("\"fuser -v /dev/ttyUSB0\"");
     ASSERT_NE(holder, std::string::npos) << both;
@@ -75,24 +75,24 @@ TEST(JobStart, RefusedPortSaysHowToFindTheProgramThatHoldsIt)
     JobBench held;
     held.link.heldElsewhere = true;
     EXPECT_FALSE(held.job.StartWrite());
-    ASSERT_EQ(held.prompt.asked.size(), 1u);
-    const std::string& text = held.prompt.asked[0].Text;
+    ASSERT_EQ(held.prompt.Messages.size(), 1u);
+    const std::string& text = held.prompt.Messages[0].Text;
     EXPECT_EQ(text, std::string("Cannot Open Communication Port.\r\n/dev/ttyUSB0: Permission denied\r\n") +
                         "Another program may hold the port: \"fuser -v /dev/ttyUSB0\" shows which one (a modem "
                         "manager often takes new USB serial ports). Close it and try again.");
-    EXPECT_EQ(held.prompt.asked[0].Icon, PromptIcon::Error);
+    EXPECT_EQ(held.prompt.Messages[0].Icon, PromptIcon::Error);
     held.settings.LanguageIndex = 2;
     EXPECT_FALSE(held.job.StartWrite());
-    EXPECT_NE(held.prompt.asked.at(1).Text.find("“fuser -v /dev/ttyUSB0”"), std::string::npos);
+    EXPECT_NE(held.prompt.Messages.at(1).Text.find("“fuser -v /dev/ttyUSB0”"), std::string::npos);
 }
 
 TEST(JobStart, DecliningTheQuestionClosesThePort)
 {
     JobBench b;
     EXPECT_FALSE(b.job.StartWrite());
-    EXPECT_EQ(b.prompt.asked.at(0).Text, texts::MsgWriteQuestion.In(1));
-    EXPECT_EQ(b.prompt.asked.at(0).Buttons, PromptButtons::OkCancel);
-    EXPECT_EQ(b.prompt.asked.at(0).Icon, PromptIcon::Question);
+    EXPECT_EQ(b.prompt.Messages.at(0).Text, texts::MsgWriteQuestion.In(1));
+    EXPECT_EQ(b.prompt.Messages.at(0).Buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(b.prompt.Messages.at(0).Icon, PromptIcon::Question);
     EXPECT_FALSE(b.link.IsPortOpen());
     EXPECT_EQ(b.job.Kind(), JobKind::Idle);
     EXPECT_TRUE(b.listener.calls.empty());
@@ -113,8 +113,8 @@ TEST(ConnectionPrompt, CorruptedBlockReplyEndsInPromptAAndOkRestartsFromTheFirst
 {
     JobBench b;
     b.radio.CorruptBlockOnce = {128};
-    b.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
-    b.prompt.declineByDefault = false;
+    b.prompt.Answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+    b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
     ASSERT_TRUE(b.job.StartRead());
     b.link.Pump(b.job);
 
@@ -143,7 +143,7 @@ TEST(ConnectionPrompt, WriteRestartsFromAddressSixteen)
         const auto& f = b.link.sent.back().Bytes;
         return !(f[0] == 'W' && ++writes == 5);
     };
-    b.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+    b.prompt.Answers = {PromptAnswer::Ok, PromptAnswer::Ok};
     ASSERT_TRUE(b.job.StartWrite());
     b.link.Pump(b.job);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(true));
@@ -159,7 +159,7 @@ TEST(ConnectionPrompt, RetryOnPromptBAsksForTheMissingBlockAgain)
 {
     JobBench b;
     b.radio.DropBlockOnce = {7968};
-    b.prompt.answers = {PromptAnswer::Retry};
+    b.prompt.Answers = {PromptAnswer::Retry};
     ASSERT_TRUE(b.job.StartRadioInfoRead());
     b.link.Pump(b.job);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(true));
@@ -178,7 +178,7 @@ TEST(ConnectionPrompt, RetryAfterAMissingAcknowledgeGoesOnWithTheNextBlock)
     b.radio.AnswersAt = [&](const PortSettings&) {
         return !(b.link.sent.back().Bytes == AcknowledgeFrame() && ++acks == 3);
     };
-    b.prompt.answers = {PromptAnswer::Retry};
+    b.prompt.Answers = {PromptAnswer::Retry};
     ASSERT_TRUE(b.job.StartRadioInfoRead());
     b.link.Pump(b.job);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(true));
@@ -198,11 +198,11 @@ TEST(ConnectionPrompt, PortLostMidReadEndsWithThePromptAndLeavesTheDocument)
         if (f[0] == 'R' && f[1] * 256 + f[2] == 640) b.link.ClosePort();  // unplugged
         return b.link.IsPortOpen();
     };
-    b.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Cancel};
+    b.prompt.Answers = {PromptAnswer::Ok, PromptAnswer::Cancel};
     ASSERT_TRUE(b.job.StartRead());
     b.link.Pump(b.job);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
-    EXPECT_EQ(b.prompt.asked.back().Text, "Check Connection. Retry or Cancel?");
+    EXPECT_EQ(b.prompt.Messages.back().Text, "Check Connection. Retry or Cancel?");
     EXPECT_EQ(b.doc.DocumentPath, "mine.dat");
     EXPECT_FALSE(b.doc.IsUntitled);
     EXPECT_EQ(b.doc.Record.EmbeddedMessage[0].Str().substr(0, 4), "KEEP");
@@ -221,7 +221,7 @@ TEST(ConnectionPrompt, OkAfterALostPortOpensItAgain)
         }
         return b.link.IsPortOpen();
     };
-    b.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+    b.prompt.Answers = {PromptAnswer::Ok, PromptAnswer::Ok};
     ASSERT_TRUE(b.job.StartRead());
     b.link.Pump(b.job);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(true));
@@ -232,15 +232,15 @@ TEST(Identification, RefusedRadioGetsTheEndRequestAndNoCompletionMessage)
 {
     JobBench b;
     b.radio.Model = "KT41";
-    b.prompt.answers = {PromptAnswer::Ok};
+    b.prompt.Answers = {PromptAnswer::Ok};
     b.doc.DocumentPath = "mine.dat";
     ASSERT_TRUE(b.job.StartRead());
     b.link.Pump(b.job);
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
     EXPECT_EQ(b.link.sent.size(), 4u);
     EXPECT_EQ(b.link.sent.back().Bytes, EndRequestFrame());
-    EXPECT_EQ(b.prompt.asked.size(), 2u);
-    EXPECT_EQ(b.prompt.asked.back().Text.rfind("Model type is wrong.", 0), 0u);
+    EXPECT_EQ(b.prompt.Messages.size(), 2u);
+    EXPECT_EQ(b.prompt.Messages.back().Text.rfind("Model type is wrong.", 0), 0u);
     EXPECT_EQ(b.doc.DocumentPath, "mine.dat");
     EXPECT_EQ(b.listener.calls,
               (std::vector<std::string>{"OpenProgressWindow 1 Read data from radio", "CloseProgressWindow"}));
@@ -251,7 +251,7 @@ TEST(Identification, OtherBandIsReadButNotWritten)
     {
         JobBench b;
         b.radio.Band = 1;
-        b.prompt.declineByDefault = false;
+        b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
         ASSERT_TRUE(b.job.StartRead());
         b.link.Pump(b.job);
         EXPECT_EQ(b.listener.endedWith, std::optional<bool>(true));
@@ -259,7 +259,7 @@ TEST(Identification, OtherBandIsReadButNotWritten)
     {
         JobBench b;
         b.radio.Band = 1;
-        b.prompt.declineByDefault = false;
+        b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
         ASSERT_TRUE(b.job.StartWrite());
         b.link.Pump(b.job);
         EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
@@ -271,9 +271,9 @@ TEST(Reentry, RepliesAndTimeOutsDuringAQuestionAreDropped)
 {
     JobBench b;
     b.radio.CorruptBlockOnce = {0};
-    b.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Cancel};
+    b.prompt.Answers = {PromptAnswer::Ok, PromptAnswer::Cancel};
     std::size_t sentDuringAsk = 0;
-    b.prompt.duringAsk = [&] {
+    b.prompt.DuringAsk = [&] {
         if (b.job.Step() != 4) return;
         const std::size_t before = b.link.sent.size();
         b.job.OnReply(AcknowledgeFrame());
