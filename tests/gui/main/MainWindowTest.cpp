@@ -12,24 +12,15 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "gui/GuiFixture.h"
+#include "gui/MainFixture.h"
 #include "gui/main/TreePane.h"
 #include "gui/main/frmMain.h"
 
 namespace mv::gui::test {
 namespace {
 
-class MainWindowTest : public GuiTest {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        main = std::make_unique<frmMain>(ctx);
-        main->Load();
-        main->show();
-    }
-    void TearDown() override { main.reset(); }
-
     QStringList MenuItems(const char* menuName) const
     {
         auto* menu = main->findChild<QMenu*>(QString::fromLatin1(menuName));
@@ -38,14 +29,6 @@ protected:
         for (QAction* a : menu->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return items;
     }
-    QStringList SubWindowNames() const
-    {
-        QStringList names;
-        for (QMdiSubWindow* sub : main->WindowArea()->subWindowList()) names << sub->widget()->objectName();
-        return names;
-    }
-
-    std::unique_ptr<frmMain> main;
 };
 
 TEST_F(MainWindowTest, StartsWithTheUntitledDocumentsCaptionAndTheChannelWindow)
