@@ -200,6 +200,8 @@ TEST_F(ChannelRowsTest, Move)
     Run({
         {"a block up over its neighbour", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, 2, move({3, 4}, -1),
          {{1, 1}, {2, 3}, {3, 4}, {4, 2}}, 4, nullptr},
+        {"a block down over its neighbour", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, 1, move({2, 3}, 1),
+         {{1, 1}, {2, 4}, {3, 2}, {4, 3}}, 1, nullptr},
         {"the emergency channel down into a gap", {{1, 1}, {2, 2}}, 2, move({2}, 1), {{1, 1}, {3, 2}}, 3, nullptr},
         {"scattered rows down", {{1, 1}, {2, 2}, {4, 4}, {5, 5}}, 1, move({1, 4}, 1),
          {{1, 2}, {2, 1}, {4, 5}, {5, 4}}, 2, nullptr},
@@ -293,6 +295,13 @@ TEST_F(ChannelRowsTest, TxOffset)
         EXPECT_EQ(doc.Record.Record(0, 1).TxFreq.Str(), Khz(1));
         EXPECT_EQ(doc.Record.Record(0, 2).RxFreq.Str(), Khz(2));
     }
+
+    // Refused as a whole: the first channel fits, the second does not.
+    doc = Document{};
+    SetLayout(doc, 0, {{1, 1690}, {2, 1699}});
+    const DataFileRecord before = doc.Record;
+    EXPECT_FALSE(SetTxOffset(doc, 0, {1, 2}, 0.005, 1).Ok);
+    EXPECT_EQ(SerializeRecord(doc.Record), SerializeRecord(before));
 }
 
 TEST_F(ChannelRowsTest, WholeGroups)

@@ -142,6 +142,22 @@ TEST(EditHistory, SavedStateMarkerFollowsSaveAndUndo)
     EXPECT_FALSE(history.AtSavedState());
 }
 
+TEST(EditHistory, SavedStateMarkerMovesWhenTheOldestStepGoes)
+{
+    Document doc = Fresh();
+    EditHistory history(2);
+    history.Reset(doc);
+    EditRx(history, doc, "28100000");
+    EditRx(history, doc, "28200000");
+    TakeSnapshot(doc);
+    history.MarkSaved(doc);
+    EditRx(history, doc, "28300000");  // the limit drops the first state
+    EXPECT_FALSE(history.AtSavedState());
+    history.Undo(doc);
+    EXPECT_TRUE(history.AtSavedState());
+    EXPECT_EQ(Rx(doc), "28200000");
+}
+
 TEST(EditHistory, SaveAsRenamesEveryStateOfTheDocument)
 {
     Document doc = Fresh();
