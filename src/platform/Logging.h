@@ -6,7 +6,6 @@
 // them). Messages of Qt's own categories keep their usual way.
 
 #include <string>
-#include <vector>
 
 namespace mv {
 
@@ -23,9 +22,5 @@ struct LogOptions {
 bool StartLogging(const LogOptions& options, std::string& error);
 // Puts back the handler in place before StartLogging and closes the file.
 void StopLogging();
-
-// Removes "--log FILE", "--log=FILE" and "--verbose" from the words before "--";
-// false with a message when --log has no value.
-bool TakeLogOptions(std::vector<std::string>& args, LogOptions& options, std::string& error);
 
 }  // namespace mv
