@@ -1,26 +1,24 @@
 #pragma once
 // The command-line tool's commands.
 //
-// Each command is one small unit in its own file: a class with
-// Execute(args, in, out, err) and a factory registered in CommandTable.cpp.
-// Commands get what they need from the Environment at construction, so tests
-// run them in process with string streams and a temporary installation.
+// Each command is one small unit in its own file: its declaration (arguments,
+// options, help: CommandSpec.h) and a function that runs it on the parsed words,
+// registered in CommandTable.cpp. The runner parses, answers --help, refuses an
+// output that is one of the inputs, keeps the log and checks standard output,
+// the same way for every command. Commands get what they need from the
+// Environment, so tests run them in process with string streams and a
+// temporary installation.
 
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
+#include "cli/CommandSpec.h"
+#include "cli/ExitStatus.h"
 #include "core/app/InstallPaths.h"
 
 namespace mv::cli {
-
-// Exit codes of every command (the same values as CodecCommandSupport.h's).
-namespace ExitStatus {
-inline constexpr int Ok = 0;
-inline constexpr int Failed = 1;  // refused or failed; the message is on stderr
-inline constexpr int Usage = 2;   // wrong arguments
-}  // namespace ExitStatus
 
 struct Environment {
     InstallPaths Paths;     // templates, version list, settings
@@ -29,41 +27,44 @@ struct Environment {
     std::string BackupFolder;  // where reads keep backups; empty: the user's data folder
 };
 
-using Args = std::vector<std::string>;
+// One run of a command: its parsed words, the environment and the streams.
+struct CommandCall {
+    const CommandSpec& Spec;
+    const ParsedArgs& Parsed;
+    const Environment& Env;
+    std::istream& In;
+    std::ostream& Out;  // standard output: checked by the runner after the command
+    std::ostream& Err;
 
-class Command {
-public:
-    virtual ~Command() = default;
-    // args are the words after the command's name.
-    virtual int Execute(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) = 0;
+    // "mv8273-cli COMMAND: message" on the error stream; returns the command's
+    // failure status (1).
+    int Fail(const std::string& message) const;
+    // The same and the command's usage line, for wrong arguments; returns 2.
+    int UsageError(const std::string& problem) const;
+    // The error stream after "mv8273-cli COMMAND: ", for a message built in pieces.
+    std::ostream& Message() const;
+    // "Usage: mv8273-cli COMMAND ...\n" as the error stream shows it.
+    std::string Usage() const;
 };
 
+using CommandRun = int (*)(const CommandCall& call);
+
 struct CommandEntry {
-    const char* Name;
-    const char* Usage;    // one line: "new [--band 0|1] -o FILE.dat"
-    const char* Summary;  // one line for the overview
-    // Further lines for "<command> --help" (may be empty); nullptr when the command
-    // answers --help itself.
-    const char* Help;
-    std::unique_ptr<Command> (*Make)(const Environment& env);
+    CommandSpec Spec;
+    CommandRun Run;
 };
 
 // Every command, in the order the overview lists them.
 const std::vector<CommandEntry>& CommandTable();
+// The command of this name; null when there is none.
+const CommandEntry* FindCommand(const std::string& name);
 
-// A command written as a plain function run(args, out, err).
-using CommandFunction = int (*)(const Args& args, std::ostream& out, std::ostream& err);
-template <CommandFunction Run>
-std::unique_ptr<Command> MakeFunctionCommand(const Environment& /*env*/)
-{
-    struct FunctionCommand : Command {
-        int Execute(const Args& args, std::istream& /*in*/, std::ostream& out, std::ostream& err) override
-        {
-            return Run(args, out, err);
-        }
-    };
-    return std::make_unique<FunctionCommand>();
-}
+// Runs one command: args are the words after its name.
+int RunCommand(const CommandEntry& command, const Args& args, const Environment& env, std::istream& in,
+               std::ostream& out, std::ostream& err);
+// The same for the command of this name (which must exist).
+int RunCommand(const std::string& name, const Args& args, const Environment& env, std::istream& in,
+               std::ostream& out, std::ostream& err);
 
 // The whole tool: args are the words after the program's name.
 int RunCli(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err);

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "cli/Args.h"
 #include "cli/CodecCommandSupport.h"
+#include "cli/CommonOptions.h"
 #include "cli/ExchangeSupport.h"
 #include "core/exchange/DocumentDiff.h"
 #include "core/exchange/Json.h"
@@ -14,7 +14,6 @@ namespace mv::cli {
 
 namespace {
 
-constexpr const char* Usage = "Usage: mv8273-cli diff A B [--json]\n";
 // Like diff(1): 0 the same, 1 different, 2 trouble.
 constexpr int Same = 0;
 constexpr int Different = 1;
@@ -31,65 +30,59 @@ const char* KindName(ChangeKind k)
     return "";
 }
 
-class DiffCommand : public Command {
-public:
-    explicit DiffCommand(const Environment& env) : env_(env) {}
+int Run(const CommandCall& call)
+{
+    const ParsedArgs& parsed = call.Parsed;
+    std::ostream& out = call.Out;
+    std::string error;
+    const auto codePage = ChooseCodePage(std::nullopt, error);
+    if (!codePage) return call.Fail(error);
+    Document a, b;
+    bool aImage = false, bImage = false;
+    if (!OpenDocumentOrImage(call, parsed.Positionals[0], *codePage, a, aImage) ||
+        !OpenDocumentOrImage(call, parsed.Positionals[1], *codePage, b, bImage))
+        return Trouble;
 
-    int Execute(const Args& args, std::istream& /*in*/, std::ostream& out, std::ostream& err) override
-    {
-        const ParsedArgs parsed = ParseArgs(args, {{}, {"--json"}});
-        if (!parsed.Error.empty() || parsed.Positionals.size() != 2) {
-            err << "mv8273-cli diff: " << (!parsed.Error.empty() ? parsed.Error : std::string("give two files"))
-                << "\n" << Usage;
-            return Trouble;
+    // A radio image holds channels, features and message lines only, in its own resolution.
+    if (aImage != bImage) (aImage ? b : a) = AsTheRadioHoldsIt(aImage ? b : a, *codePage);
+    std::vector<DocumentChange> changes = DiffDocuments(a, b, aImage || bImage ? DiffScope::Radio : DiffScope::File);
+    for (DocumentChange& c : changes)
+        if (c.Kind == ChangeKind::MessageLine) {
+            c.Old = codePage->ToUtf8(c.Old);
+            c.New = codePage->ToUtf8(c.New);
         }
-        std::string error;
-        const auto codePage = ChooseCodePage(std::nullopt, error);
-        if (!codePage) {
-            err << "mv8273-cli diff: " << error << "\n";
-            return Trouble;
+    if (parsed.Has("--json")) {
+        out << "[";
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const DocumentChange& c = changes[i];
+            out << (i ? ",\n " : "\n ") << "{\"Kind\": " << JsonString(KindName(c.Kind)) << ", \"Group\": "
+                << (c.Kind == ChangeKind::Channel ? JsonString(texts::ChGroupLetters[static_cast<std::size_t>(c.Group)])
+                                                  : std::string("null"))
+                << ", \"Channel\": " << (c.Kind == ChangeKind::Channel ? FormatInteger(c.Channel) : "null")
+                << ", \"Field\": " << JsonString(c.Field) << ", \"Old\": " << JsonString(c.Old)
+                << ", \"New\": " << JsonString(c.New) << "}";
         }
-        Document a, b;
-        bool aImage = false, bImage = false;
-        if (!OpenDocumentOrImage(env_, parsed.Positionals[0], *codePage, a, aImage, err) ||
-            !OpenDocumentOrImage(env_, parsed.Positionals[1], *codePage, b, bImage, err))
-            return Trouble;
-
-        // A radio image holds channels, features and message lines only, in its own resolution.
-        if (aImage != bImage) (aImage ? b : a) = AsTheRadioHoldsIt(aImage ? b : a, *codePage);
-        std::vector<DocumentChange> changes =
-            DiffDocuments(a, b, aImage || bImage ? DiffScope::Radio : DiffScope::File);
-        for (DocumentChange& c : changes)
-            if (c.Kind == ChangeKind::MessageLine) {
-                c.Old = codePage->ToUtf8(c.Old);
-                c.New = codePage->ToUtf8(c.New);
-            }
-        if (parsed.Has("--json")) {
-            out << "[";
-            for (std::size_t i = 0; i < changes.size(); ++i) {
-                const DocumentChange& c = changes[i];
-                out << (i ? ",\n " : "\n ") << "{\"Kind\": " << JsonString(KindName(c.Kind)) << ", \"Group\": "
-                    << (c.Kind == ChangeKind::Channel
-                            ? JsonString(texts::ChGroupLetters[static_cast<std::size_t>(c.Group)])
-                            : std::string("null"))
-                    << ", \"Channel\": " << (c.Kind == ChangeKind::Channel ? FormatInteger(c.Channel) : "null")
-                    << ", \"Field\": " << JsonString(c.Field) << ", \"Old\": " << JsonString(c.Old)
-                    << ", \"New\": " << JsonString(c.New) << "}";
-            }
-            out << (changes.empty() ? "]\n" : "\n]\n");
-        } else {
-            for (const DocumentChange& c : changes) out << FormatChange(c) << "\n";
-        }
-        if (!out) return Trouble;
-        return changes.empty() ? Same : Different;
+        out << (changes.empty() ? "]\n" : "\n]\n");
+    } else {
+        for (const DocumentChange& c : changes) out << FormatChange(c) << "\n";
     }
-
-private:
-    Environment env_;
-};
+    return changes.empty() ? Same : Different;
+}
 
 }  // namespace
 
-std::unique_ptr<Command> MakeDiffCommand(const Environment& env) { return std::make_unique<DiffCommand>(env); }
+CommandEntry DiffCommandEntry()
+{
+    CommandSpec spec{"diff",
+                     "list what differs between two data files or radio images",
+                     {Argument("A", "the first file").Reads(), Argument("B", "the second file").Reads()},
+                     {JsonOption("the changes as a JSON array")},
+                     {"A and B are data files or 8192-byte radio images. With a radio image only what the radio "
+                      "holds is compared.",
+                      "Exits with 0 when they hold the same data, 1 when they differ, 2 on trouble (as diff(1) "
+                      "does)."}};
+    spec.TroubleStatus = Trouble;
+    return {spec, &Run};
+}
 
 }  // namespace mv::cli

@@ -2,14 +2,13 @@
 // encode FILE.dat -o IMAGE.bin [--ident HEX] [--codepage NAME]
 // The radio image a write job would send for the data file.
 
-#include <ostream>
 #include <string>
-#include <vector>
+
+#include "cli/Command.h"
 
 namespace mv::cli {
 
-// args are the words after the command name; returns the exit code.
-int RunEncode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+CommandEntry EncodeCommandEntry();
 
 // The identification reply of an MV-8273 of the given band: "P", "8273", 0x00,
 // model type 248, band, "V700", 0x00 0x00.

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/CodecCommandSupport.h"
-#include "cli/StderrPrompt.h"
+#include "cli/ConsolePrompt.h"
 #include "core/document/DocumentOps.h"
 #include "core/radio/Codec.h"
 #include "core/radio/MemoryMap.h"
@@ -27,28 +27,28 @@ std::optional<int> ParseGroupOption(const std::string& letter)
     return std::nullopt;
 }
 
-bool OpenDocumentFile(const Environment& env, const std::string& path, Document& doc, std::ostream& err)
+bool OpenDocumentFile(const CommandCall& call, const std::string& path, Document& doc)
 {
     VersionManager versions;
-    versions.LoadVersionList(env.Paths.VersionListFile);
-    StderrPrompt prompt(err);
-    const OpenContext ctx{versions, nullptr, prompt, env.LanguageIndex};
+    versions.LoadVersionList(call.Env.Paths.VersionListFile);
+    ConsolePrompt prompt(call.Err);
+    const OpenContext ctx{versions, nullptr, prompt, call.Env.LanguageIndex};
     if (OpenDataFile(doc, path, ctx)) return true;
-    err << path << ": not opened\n";
+    call.Message() << path << ": not opened\n";
     return false;
 }
 
-bool OpenDocumentOrImage(const Environment& env, const std::string& path, const CodePage& codePage, Document& doc,
-                         bool& isImage, std::ostream& err)
+bool OpenDocumentOrImage(const CommandCall& call, const std::string& path, const CodePage& codePage, Document& doc,
+                         bool& isImage)
 {
     std::string error;
-    const auto bytes = ReadWholeFile(path, RecordFileSize + 1, error);
+    const auto bytes = ReadInputFile(path, RecordFileSize + 1, error);
     if (!bytes) {
-        err << error << "\n";
+        call.Message() << error << "\n";
         return false;
     }
     isImage = bytes->size() == RadioImageSize;
-    if (!isImage) return OpenDocumentFile(env, path, doc, err);
+    if (!isImage) return OpenDocumentFile(call, path, doc);
     RadioImage image{};
     std::copy(bytes->begin(), bytes->end(), image.begin());
     doc.Record.FileVersion.Assign(ProgramDataVersion);

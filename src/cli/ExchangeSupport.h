@@ -24,15 +24,18 @@ std::optional<ExchangeFormat> ParseExchangeFormat(const std::string& name);
 // "A".."F" (either case) as 0..5; nothing for anything else.
 std::optional<int> ParseGroupOption(const std::string& letter);
 
-// Opens a data file as File > Open does (messages on err).
-bool OpenDocumentFile(const Environment& env, const std::string& path, Document& doc, std::ostream& err);
+// Opens a data file as File > Open does (its messages, then the command's, on
+// the error stream).
+bool OpenDocumentFile(const CommandCall& call, const std::string& path, Document& doc);
 
 // A data file, or an 8192-byte radio image decoded as a read job would.
 // isImage tells which it was.
-bool OpenDocumentOrImage(const Environment& env, const std::string& path, const CodePage& codePage, Document& doc,
-                         bool& isImage, std::ostream& err);
+bool OpenDocumentOrImage(const CommandCall& call, const std::string& path, const CodePage& codePage, Document& doc,
+                         bool& isImage);
 
-// "IN: line 5, column 3 (RX Frequency): ..." for each problem, with an optional word before the message.
+// "IN: line 5, column 3 (RX Frequency): ..." for each problem, with an optional
+// word before the message: the problems of an input file are named by the file,
+// as a compiler names them.
 void WriteProblems(std::ostream& err, const std::string& source, const std::vector<ImportProblem>& problems,
                    const char* prefix = "");
 

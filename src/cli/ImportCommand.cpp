@@ -4,10 +4,9 @@
 #include <iterator>
 #include <ostream>
 
-#include "cli/Args.h"
 #include "cli/CodecCommandSupport.h"
+#include "cli/ConsolePrompt.h"
 #include "cli/ExchangeSupport.h"
-#include "cli/StderrPrompt.h"
 #include "core/base/NumberText.h"
 #include "core/document/DocumentOps.h"
 #include "core/exchange/ChirpCsv.h"
@@ -18,8 +17,6 @@ namespace mv::cli {
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage: mv8273-cli import IN [--format csv|chirp|json] [--into BASE.dat] [--group A..F] [--append] -o OUT.dat\n";
 // Far more than any channel list; a larger file is not one.
 constexpr std::size_t MaxInputBytes = 16u << 20;
 
@@ -31,16 +28,13 @@ std::optional<ExchangeFormat> GuessFormat(const std::string& text)
     return std::nullopt;
 }
 
-class ImportCommand : public Command {
+class ImportCommand {
 public:
-    explicit ImportCommand(const Environment& env) : env_(env) {}
+    explicit ImportCommand(const CommandCall& call) : call_(call), env_(call.Env), Usage(call.Usage()) {}
 
-    int Execute(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) override
+    int Execute(const ParsedArgs& parsed, std::istream& in, std::ostream& out, std::ostream& err)
     {
-        const ParsedArgs parsed = ParseArgs(args, {{"--format", "--into", "--group", "-o"}, {"--append"}});
-        std::string problem = parsed.Error;
-        if (problem.empty() && parsed.Positionals.size() != 1)
-            problem = parsed.Positionals.empty() ? "the file to import is missing" : "give one file to import";
+        std::string problem;
         if (problem.empty() && (!parsed.Has("-o") || parsed.Values.at("-o").empty()))
             problem = "the output file (-o OUT.dat) is missing";
         std::optional<ExchangeFormat> format;
@@ -64,7 +58,7 @@ public:
             text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         } else {
             std::string error;
-            const auto file = ReadWholeFile(source, MaxInputBytes, error);
+            const auto file = ReadInputFile(source, MaxInputBytes, error);
             if (!file) {
                 err << "mv8273-cli import: " << error << "\n";
                 return ExitStatus::Failed;
@@ -85,7 +79,7 @@ public:
 
         Document doc;
         if (parsed.Has("--into")) {
-            if (!OpenDocumentFile(env_, parsed.Values.at("--into"), doc, err)) return ExitStatus::Failed;
+            if (!OpenDocumentFile(call_, parsed.Values.at("--into"), doc)) return ExitStatus::Failed;
         } else {
             ResetDocument(doc, env_.Paths.InitFolder, env_.Today);
         }
@@ -123,18 +117,38 @@ public:
         }
 
         doc.DocumentPath = parsed.Values.at("-o");
-        StderrPrompt prompt(err);
+        ConsolePrompt prompt(err);
         if (!SaveDataFile(doc, prompt, env_.LanguageIndex)) return ExitStatus::Failed;
         out << "import: " << source << " -> " << doc.DocumentPath << " (" << summary << ")\n";
         return ExitStatus::Ok;
     }
 
 private:
-    Environment env_;
+    const CommandCall& call_;
+    const Environment& env_;
+    const std::string Usage;  // the command's usage line, after a mistake
 };
+
+int Run(const CommandCall& call) { return ImportCommand(call).Execute(call.Parsed, call.In, call.Out, call.Err); }
 
 }  // namespace
 
-std::unique_ptr<Command> MakeImportCommand(const Environment& env) { return std::make_unique<ImportCommand>(env); }
+CommandEntry ImportCommandEntry()
+{
+    return {{"import",
+             "read channels (or a whole document) from CSV or JSON into a data file",
+             {Argument("IN", "the file to import (- for standard input)").Reads()},
+             {Value("--format", "csv|chirp|json", "the layout of IN (default: told from its header)"),
+              Value("--into", "BASE.dat", "start from this data file (default: a new document)").Reads(),
+              Value("--group", "A..F",
+                    "every row goes to this group; a CHIRP file goes to the selected group otherwise"),
+              Flag("--append", "add the rows after the group's highest channel instead of replacing its channels"),
+              Value("-o", "OUT.dat", "the data file to write (replaced if it exists)").Require().Writes()},
+             {"The format is told from the header when --format is not given.",
+              "Malformed input: every problem with its line and column on standard error, exit 1, nothing "
+              "written. Rows this radio cannot hold are listed on standard error and skipped; the rest is "
+              "imported."}},
+            &Run};
+}
 
 }  // namespace mv::cli

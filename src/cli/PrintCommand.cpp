@@ -7,10 +7,9 @@
 
 #include <ostream>
 
-#include "cli/Args.h"
 #include "cli/CodecCommandSupport.h"
 #include "cli/Command.h"
-#include "cli/StderrPrompt.h"
+#include "cli/ConsolePrompt.h"
 #include "core/app/VersionList.h"
 #include "core/document/DocumentOps.h"
 #include "core/report/GroupSelection.h"
@@ -20,8 +19,6 @@
 namespace mv::cli {
 
 namespace {
-
-constexpr const char* Usage = "Usage: mv8273-cli print FILE.dat --pdf OUT.pdf [--groups A,B,...] [--lang en|zh]\n";
 
 // The application object QtGui's fonts and painting need, on the offscreen
 // platform whatever QT_QPA_PLATFORM says. Null when the process already runs
@@ -39,75 +36,61 @@ QGuiApplication* GuiApplication()
     return &app;
 }
 
-class PrintCommand : public Command {
-public:
-    explicit PrintCommand(const Environment& env) : env_(env) {}
-
-    int Execute(const Args& args, std::istream& /*in*/, std::ostream& /*out*/, std::ostream& err) override
-    {
-        const ParsedArgs parsed = ParseArgs(args, {{"--pdf", "--groups", "--lang"}, {}});
-        std::string problem = parsed.Error;
-        if (problem.empty() && parsed.Positionals.size() != 1)
-            problem = parsed.Positionals.empty() ? "the data file is missing" : "give one data file";
-        if (problem.empty() && !parsed.Has("--pdf")) problem = "--pdf OUT.pdf is missing";
-        ReportSelection selection{{0, 1, 2, 3, 4, 5}, true, true, true};
-        if (problem.empty() && parsed.Has("--groups")) {
-            const auto groups = GroupsFromList(parsed.Values.at("--groups"));
-            if (groups)
-                selection.Groups = *groups;
-            else
-                problem = "--groups takes group letters A to F, separated by commas";
-        }
-        int language = env_.LanguageIndex == 2 ? 2 : 1;
-        if (problem.empty() && parsed.Has("--lang")) {
-            const std::string& lang = parsed.Values.at("--lang");
-            if (lang == "en")
-                language = 1;
-            else if (lang == "zh")
-                language = 2;
-            else
-                problem = "--lang takes en or zh";
-        }
-        if (!problem.empty()) {
-            err << "mv8273-cli print: " << problem << '\n' << Usage;
-            return ExitStatus::Usage;
-        }
-
-        VersionManager versions;
-        versions.LoadVersionList(env_.Paths.VersionListFile);
-        StderrPrompt prompt(err);
-        Document doc;
-        const std::string& path = parsed.Positionals.front();
-        if (!OpenDataFile(doc, path, OpenContext{versions, nullptr, prompt, env_.LanguageIndex}))
-            return ExitStatus::Failed;
-
-        if (GuiApplication() == nullptr) {
-            err << "mv8273-cli print: the report cannot be drawn in this process\n";
-            return ExitStatus::Failed;
-        }
-        std::string codeError;
-        const auto codes = ChooseCodePage(std::nullopt, codeError);
-        if (!codes) {
-            err << "mv8273-cli print: " << codeError << '\n';
-            return ExitStatus::Failed;
-        }
-        const ReportContent content = BuildReportContent(doc, selection, language, ReportFileName(path),
-                                                         ReportDateText(env_.Today), *codes);
-        const std::string& pdf = parsed.Values.at("--pdf");
-        QString error;
-        if (report::WriteReportPdf(QString::fromStdString(pdf), content, &error) == 0) {
-            err << "mv8273-cli print: cannot write " << pdf << ": " << error.toStdString() << '\n';
-            return ExitStatus::Failed;
-        }
-        return ExitStatus::Ok;
+int Run(const CommandCall& call)
+{
+    const ParsedArgs& parsed = call.Parsed;
+    const Environment& env = call.Env;
+    ReportSelection selection{{0, 1, 2, 3, 4, 5}, true, true, true};
+    if (const auto list = parsed.Get("--groups")) {
+        const auto groups = GroupsFromList(*list);
+        if (!groups) return call.UsageError("--groups takes group letters A to F, separated by commas");
+        selection.Groups = *groups;
+    }
+    int language = env.LanguageIndex == 2 ? 2 : 1;
+    if (const auto lang = parsed.Get("--lang")) {
+        if (*lang == "en")
+            language = 1;
+        else if (*lang == "zh")
+            language = 2;
+        else
+            return call.UsageError("--lang takes en or zh");
     }
 
-private:
-    Environment env_;
-};
+    VersionManager versions;
+    versions.LoadVersionList(env.Paths.VersionListFile);
+    ConsolePrompt prompt(call.Err);
+    Document doc;
+    const std::string& path = parsed.Positionals.front();
+    if (!OpenDataFile(doc, path, OpenContext{versions, nullptr, prompt, env.LanguageIndex}))
+        return ExitStatus::Failed;
+
+    if (GuiApplication() == nullptr) return call.Fail("the report cannot be drawn in this process");
+    std::string codeError;
+    const auto codes = ChooseCodePage(std::nullopt, codeError);
+    if (!codes) return call.Fail(codeError);
+    const ReportContent content = BuildReportContent(doc, selection, language, ReportFileName(path),
+                                                     ReportDateText(env.Today), *codes);
+    const std::string& pdf = parsed.Values.at("--pdf");
+    QString error;
+    if (report::WriteReportPdf(QString::fromStdString(pdf), content, &error) == 0)
+        return call.Fail("cannot write " + pdf + ": " + error.toStdString());
+    return ExitStatus::Ok;
+}
 
 }  // namespace
 
-std::unique_ptr<Command> MakePrintCommand(const Environment& env) { return std::make_unique<PrintCommand>(env); }
+CommandEntry PrintCommandEntry()
+{
+    return {{"print",
+             "write the printed report of a data file as PDF",
+             {Argument("FILE.dat", "the data file").Reads()},
+             {Value("--pdf", "OUT.pdf", "the PDF to write (replaced if it exists)").Require().Writes(),
+              Value("--groups", "A,B,...", "the groups to print (default: all six)"),
+              Value("--lang", "en|zh", "the report's language (default: the settings file's language)")},
+             {"Draws the report the desktop program prints, without a display: the title block, the picture of "
+              "the channels on the band, one table per group, the optional features, the local information and "
+              "the two message lines."}},
+            &Run};
+}
 
 }  // namespace mv::cli

@@ -1,74 +1,30 @@
 #include "cli/ReadCommand.h"
 
-#include "platform/BackupFolder.h"
+#include <iostream>
+
 #include "cli/CliEnvironment.h"
 #include "cli/CodecCommandSupport.h"
-#include "platform/JobRunnerConsole.h"
-#include "platform/SerialTrace.h"
-#include "cli/StderrPrompt.h"
+#include "cli/CommonOptions.h"
+#include "cli/ConsoleJob.h"
+#include "cli/ConsolePrompt.h"
+#include "core/base/FileIo.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentOps.h"
 #include "core/radio/EmbeddedInfo.h"
+#include "platform/BackupFolder.h"
+#include "platform/SerialTrace.h"
 
 namespace mv::cli {
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: read --port PORT -o FILE.dat [--image RAW.bin] [--retry N] [--codepage NAME] [--trace FILE] [--no-backup]\n"
-    "            [--quiet]\n"
-    "  Reads the radio on PORT into a new document and saves it as FILE.dat.\n"
-    "  The radio's memory is also kept as a backup in $XDG_DATA_HOME/mv8273/backups\n"
-    "  (~/.local/share/mv8273/backups), the newest 50 of them.\n"
-    "  --image    also save the 8192-byte radio image as read\n"
-    "  --no-backup  keep no backup this time\n"
-    "  --quiet    print nothing but errors\n"
-    "  --retry N  answer OK to up to N connection prompts (default: Cancel)\n"
-    "  --codepage code page of the radio's texts (default: this machine's)\n"
-    "  --trace FILE  write every frame sent and reply received (or missed) to FILE\n"
-    "  Exits with 0 only when the read completed, 130 when Ctrl+C stopped it.\n";
-
-int Fail(std::ostream& err, const std::string& message)
+int Run(const CommandCall& call)
 {
-    err << "read: " << message << "\n";
-    return ExitFailure;
-}
-
-}  // namespace
-
-int RunRead(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
-{
-    return RunRead(args, DiscoverEnvironment(), out, err);
-}
-
-std::unique_ptr<Command> MakeReadCommand(const Environment& env)
-{
-    struct ReadCommand : Command {
-        explicit ReadCommand(const Environment& e) : env(e) {}
-        int Execute(const Args& args, std::istream&, std::ostream& out, std::ostream& err) override
-        {
-            return RunRead(args, env, out, err);
-        }
-        Environment env;
-    };
-    return std::make_unique<ReadCommand>(env);
-}
-
-int RunRead(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err)
-{
+    const ParsedArgs& parsed = call.Parsed;
+    const Environment& env = call.Env;
     std::string error;
-    const auto options = ParseLinkCommandOptions(
-        args, {"--port", "-o", "--image", "--retry", "--codepage", "--trace", "--no-backup", "--quiet"}, error);
-    if (options && options->Help) {
-        out << Usage;
-        return ExitOk;
-    }
-    if (!options || !options->Port || !options->Output || !options->Positional.empty()) {
-        err << "read: " << (error.empty() ? "expected --port PORT and -o FILE.dat" : error) << "\n" << Usage;
-        return ExitUsage;
-    }
-    const auto codePage = ChooseCodePage(options->CodePage, error);
-    if (!codePage) return Fail(err, error);
+    const auto codePage = ChooseCodePage(parsed.Get("--codepage"), error);
+    if (!codePage) return call.Fail(error);
 
     // The radio's data go into the document a started program holds, and the
     // file is saved as File > Save saves it, so it is the file the program writes.
@@ -78,32 +34,62 @@ int RunRead(const std::vector<std::string>& args, const Environment& env, std::o
     VersionManager versions;
     versions.LoadVersionList(env.Paths.VersionListFile);
 
-    const std::string& port = *options->Port;
+    const std::string port = parsed.Values.at("--port");
+    const std::string output = parsed.Values.at("-o");
+    const auto tracePath = parsed.Get("--trace");
+    const bool quiet = parsed.Has("--quiet");
     SerialTrace trace;
-    if (options->Trace && !trace.WriteTo(*options->Trace, error)) return Fail(err, error);
+    if (tracePath && !trace.WriteTo(*tracePath, error)) return call.Fail(error);
     platform::BackupFolder backups(BackupFolderOf(env));
-    ConsoleJobSetup setup{doc, info, versions, *codePage, err, port, options->Retries, env.LanguageIndex, {port}, "read"};
-    setup.Trace = options->Trace ? &trace : nullptr;
-    setup.Backups = options->NoBackup ? nullptr : &backups;
-    setup.Quiet = options->Quiet;
-    setup.Terminal = StderrIsTerminal(err);
+    ConsoleJobSetup setup{doc, info, versions, *codePage, call.Err, port, parsed.Number("--retry", 0),
+                          env.LanguageIndex, {port}, "read"};
+    setup.Trace = tracePath ? &trace : nullptr;
+    setup.Backups = parsed.Has("--no-backup") ? nullptr : &backups;
+    setup.Quiet = quiet;
+    setup.Terminal = StderrIsTerminal(call.Err);
     ConsoleJob job(setup);
-    if (!job.Run(JobKind::Read)) return job.Interrupted() ? ExitInterrupted : Fail(err, "the read did not complete");
+    if (!job.Run(JobKind::Read))
+        return job.Interrupted() ? ExitStatus::Interrupted : call.Fail("the read did not complete");
 
-    doc.DocumentPath = *options->Output;
-    StderrPrompt prompt(err);
-    if (!SaveDataFile(doc, prompt, env.LanguageIndex)) return Fail(err, "the file was not saved");
-    if (options->Image) {
-        const RadioImage& image = job.Image();
-        if (!WriteWholeFile(*options->Image,
-                            std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), error))
-            return Fail(err, error);
+    // The raw memory first: it is what the document is made from, and it decodes
+    // again should the data file fail.
+    if (const auto imagePath = parsed.Get("--image")) {
+        std::string reason;
+        if (!WriteFileAtomically(*imagePath, ImageBytes(job.Image()), &reason))
+            return call.Fail(*imagePath + ": " + reason);
     }
-    if (!options->Quiet) {
-        out << "read: " << *options->Port << " -> " << *options->Output << "\n";
-        if (!job.Job().BackupPath().empty()) out << "read: backup " << job.Job().BackupPath() << "\n";
+    doc.DocumentPath = output;
+    ConsolePrompt prompt(call.Err);
+    if (!SaveDataFile(doc, prompt, env.LanguageIndex)) return call.Fail("the file was not saved");
+    if (!quiet) {
+        call.Out << "read: " << port << " -> " << output << "\n";
+        if (!job.Job().BackupPath().empty()) call.Out << "read: backup " << job.Job().BackupPath() << "\n";
     }
-    return ExitOk;
+    return ExitStatus::Ok;
+}
+
+}  // namespace
+
+CommandEntry ReadCommandEntry()
+{
+    return {{"read",
+             "read the radio into a data file (and a backup)",
+             {},
+             {PortOption(),
+              Value("-o", "FILE.dat", "the data file to write (replaced if it exists)").Require().Writes(),
+              Value("--image", "RAW.bin", "also save the 8192-byte radio image as read").Writes(), RetryOption(),
+              CodePageOption("the radio's texts"), TraceOption(),
+              Flag("--no-backup", "keep no backup this time"), QuietOption()},
+             {"Reads the radio on PORT into a new document and saves it as FILE.dat. The radio's memory is also "
+              "kept as a backup in $XDG_DATA_HOME/mv8273/backups (~/.local/share/mv8273/backups), the newest 50 "
+              "of them.",
+              "Exits with 0 only when the read completed, 130 when Ctrl+C stopped it."}},
+            &Run};
+}
+
+int RunRead(const Args& args, const Environment& env, std::ostream& out, std::ostream& err)
+{
+    return RunCommand("read", args, env, std::cin, out, err);
 }
 
 }  // namespace mv::cli

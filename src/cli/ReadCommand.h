@@ -1,20 +1,15 @@
 #pragma once
-// read --port PORT -o FILE.dat [--image RAW.bin] [--retry N] [--codepage NAME]
+// read --port PORT -o FILE.dat [--image RAW.bin] [--retry N] [--codepage NAME] ...
 // Reads the radio into a new document and saves it as a data file.
 
-#include <memory>
 #include <ostream>
-#include <string>
-#include <vector>
 
 #include "cli/Command.h"
 
 namespace mv::cli {
 
-// args are the words after the command name; returns the exit code. The first
-// form finds the installation around the running program.
-int RunRead(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunRead(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err);
-std::unique_ptr<Command> MakeReadCommand(const Environment& env);
+CommandEntry ReadCommandEntry();
+// The command run on its own (args: the words after its name), as RunCli runs it.
+int RunRead(const Args& args, const Environment& env, std::ostream& out, std::ostream& err);
 
 }  // namespace mv::cli

@@ -1,7 +1,17 @@
+// The runner: the words before the command, the command's own words through the
+// one parser, help from the declarations, the log, and the checks every command
+// shares (an output that is an input, standard output).
+
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <ostream>
+#include <system_error>
+#include <utility>
 
 #include "cli/Command.h"
+#include "cli/HelpText.h"
+#include "cli/StandardOutput.h"
 #include "platform/LogCategories.h"
 #include "platform/Logging.h"
 
@@ -9,52 +19,7 @@ namespace mv::cli {
 
 namespace {
 
-constexpr const char* ProgramName = "mv8273-cli";
-
-void PrintOverview(std::ostream& out)
-{
-    out << "Usage: " << ProgramName << " COMMAND [ARGS...]\n"
-        << "       " << ProgramName << " COMMAND --help\n"
-        << "       " << ProgramName << " --help | --version\n\n"
-        << "The command-line tool of the MV-8273 programming software.\n\nCommands:\n";
-    std::size_t width = 0;
-    for (const auto& c : CommandTable()) width = std::max(width, std::string(c.Usage).size());
-    for (const auto& c : CommandTable()) {
-        const std::string usage = c.Usage;
-        out << "  " << usage << std::string(width - usage.size() + 2, ' ') << c.Summary << '\n';
-    }
-    out << "\nOptions of every command:\n"
-        << "  --log FILE  append the log (paths found, settings, ports, job steps, errors) to FILE\n"
-        << "  --verbose   also write the log, with its debug messages, to stderr\n"
-        << "  read, write and radio-info take --trace FILE: every frame sent and reply received.\n";
-    out << "\nExit status: 0 done, 1 refused or failed (the message is on stderr), 2 wrong arguments,\n"
-        << "130 stopped by Ctrl+C (a job ends cleanly and says what the radio holds).\n"
-        << "Questions the desktop program would ask are answered No (or Cancel).\n";
-}
-
-void PrintCommandHelp(const CommandEntry& c, std::ostream& out)
-{
-    out << "Usage: " << ProgramName << ' ' << c.Usage << "\n" << c.Summary << ".\n";
-    if (c.Help != nullptr && *c.Help != '\0') out << '\n' << c.Help;
-}
-
-const CommandEntry* FindCommand(const std::string& name)
-{
-    for (const auto& c : CommandTable())
-        if (name == c.Name) return &c;
-    return nullptr;
-}
-
-bool AsksForHelp(const Args& args)
-{
-    for (const auto& a : args) {
-        if (a == "--") return false;
-        if (a == "--help" || a == "-h") return true;
-    }
-    return false;
-}
-
-// Logging for the length of one run of the tool.
+// Logging for the length of one command.
 class LogSession {
 public:
     LogSession() = default;
@@ -83,73 +48,167 @@ void LogEnvironment(const Environment& env)
                                  << "language" << env.LanguageIndex;
 }
 
-int RunCommandLine(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err);
-
-}  // namespace
-
-int RunCli(const Args& given, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err)
+// Standard output after the work: everything must have gone out. who is
+// "mv8273-cli" or "mv8273-cli COMMAND".
+int FinishOutput(std::ostream& out, std::ostream& err, const std::string& who, int code, int trouble)
 {
-    Args args = given;
-    LogOptions logOptions;
-    std::string error;
-    if (!TakeLogOptions(args, logOptions, error)) {
-        err << ProgramName << ": " << error << "\n";
-        return ExitStatus::Usage;
-    }
-    // Always through the handler: without --log and --verbose the program's info
-    // messages go nowhere, as before.
-    LogSession log;
-    if (!log.Start(logOptions, error)) {
-        err << ProgramName << ": " << error << "\n";
-        return ExitStatus::Failed;
-    }
-    LogEnvironment(env);
-    const int code = RunCommandLine(args, env, in, out, err);
-    if (!args.empty()) qCInfo(lcStartUp).noquote() << QString::fromStdString(args.front()) << "ended with" << code;
-    return code;
+    const std::string failure = OutputFailure(out);
+    if (failure.empty()) return code;
+    err << who << ": standard output: " << failure << "\n";
+    return std::max(code, trouble);
 }
 
-namespace {
-
-int RunCommandLine(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err)
+bool SameFile(const std::string& a, const std::string& b)
 {
-    if (args.empty()) {
-        PrintOverview(err);
-        return ExitStatus::Usage;
+    // Follows links and compares the device and inode: another name, a hard link
+    // and a symbolic link are all the same file.
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(a, b, ec);
+    return !ec && same;
+}
+
+// The first output named on the command line that is one of its inputs, with
+// that input. "-" (standard input) is no file.
+std::optional<std::pair<std::string, std::string>> OutputThatIsAnInput(const CommandSpec& spec,
+                                                                      const ParsedArgs& parsed)
+{
+    std::vector<const OptionSpec*> options;
+    for (const OptionSpec& o : spec.Options) options.push_back(&o);
+    for (const OptionSpec& o : GlobalOptions()) options.push_back(&o);
+    std::vector<std::string> inputs, outputs;
+    for (std::size_t i = 0; i < spec.Arguments.size() && i < parsed.Positionals.size(); ++i)
+        if (spec.Arguments[i].Role == FileRole::Input && parsed.Positionals[i] != "-")
+            inputs.push_back(parsed.Positionals[i]);
+    for (const OptionSpec* o : options) {
+        const auto value = parsed.Get(o->Name);
+        if (!value || value->empty()) continue;
+        if (o->Role == FileRole::Input && *value != "-") inputs.push_back(*value);
+        if (o->Role == FileRole::Output) outputs.push_back(*value);
     }
-    const std::string& first = args.front();
-    if (first == "--help" || first == "-h") {
-        PrintOverview(out);
-        return ExitStatus::Ok;
+    for (const std::string& output : outputs)
+        for (const std::string& input : inputs)
+            if (SameFile(output, input)) return std::make_pair(output, input);
+    return std::nullopt;
+}
+
+std::vector<const CommandSpec*> CommandSpecs()
+{
+    std::vector<const CommandSpec*> specs;
+    for (const CommandEntry& c : CommandTable()) specs.push_back(&c.Spec);
+    return specs;
+}
+
+int RunHelpCommand(const Args& rest, std::ostream& out, std::ostream& err)
+{
+    const std::string who = std::string(ProgramName) + " help";
+    if (rest.empty()) {
+        out << OverviewHelp(CommandSpecs(), OutputWidth(out));
+        return FinishOutput(out, err, who, ExitStatus::Ok, ExitStatus::Failed);
     }
-    if (first == "--version") {
-        out << ProgramName << ' ' << MV_VERSION_STRING << '\n';
-        return ExitStatus::Ok;
-    }
-    if (first == "help") {
-        if (args.size() == 1) {
-            PrintOverview(out);
-            return ExitStatus::Ok;
-        }
-        if (const CommandEntry* c = FindCommand(args[1])) {
-            PrintCommandHelp(*c, out);
-            return ExitStatus::Ok;
-        }
-        err << ProgramName << ": unknown command '" << args[1] << "'\n";
-        return ExitStatus::Usage;
-    }
-    const CommandEntry* command = FindCommand(first);
+    const CommandEntry* command = rest.size() == 1 ? FindCommand(rest.front()) : nullptr;
     if (command == nullptr) {
-        err << ProgramName << ": unknown command '" << first << "' (see " << ProgramName << " --help)\n";
+        err << who << ": " << (rest.size() == 1 ? "unknown command '" + rest.front() + "'" : "give one command")
+            << "\nUsage: " << ProgramName << " help [COMMAND]\n";
         return ExitStatus::Usage;
     }
-    const Args rest(args.begin() + 1, args.end());
-    if (command->Help != nullptr && AsksForHelp(rest)) {
-        PrintCommandHelp(*command, out);
-        return ExitStatus::Ok;
-    }
-    return command->Make(env)->Execute(rest, in, out, err);
+    out << CommandHelp(command->Spec, OutputWidth(out));
+    return FinishOutput(out, err, who, ExitStatus::Ok, ExitStatus::Failed);
 }
 
 }  // namespace
+
+int CommandCall::Fail(const std::string& message) const
+{
+    Message() << message << "\n";
+    return Spec.TroubleStatus;
+}
+
+int CommandCall::UsageError(const std::string& problem) const
+{
+    Message() << problem << "\n" << Usage();
+    return ExitStatus::Usage;
+}
+
+std::ostream& CommandCall::Message() const { return Err << ProgramName << ' ' << Spec.Name << ": "; }
+
+std::string CommandCall::Usage() const { return UsageText(Spec, ErrorWidth(Err)); }
+
+const CommandEntry* FindCommand(const std::string& name)
+{
+    for (const CommandEntry& c : CommandTable())
+        if (c.Spec.Name == name) return &c;
+    return nullptr;
+}
+
+int RunCommand(const CommandEntry& command, const Args& args, const Environment& env, std::istream& in,
+               std::ostream& out, std::ostream& err)
+{
+    const CommandSpec& spec = command.Spec;
+    const std::string who = std::string(ProgramName) + " " + spec.Name;
+    const ParsedArgs parsed = ParseCommandLine(spec, args);
+    const CommandCall call{spec, parsed, env, in, out, err};
+    if (parsed.Help) {
+        out << CommandHelp(spec, OutputWidth(out));
+        return FinishOutput(out, err, who, ExitStatus::Ok, spec.TroubleStatus);
+    }
+    if (!parsed.Error.empty()) return call.UsageError(parsed.Error);
+    if (parsed.Has("--log") && parsed.Values.at("--log").empty()) return call.UsageError("--log needs a file name");
+    // Before anything is written: "export a.dat -o a.dat" would replace the data file with its own table.
+    if (const auto same = OutputThatIsAnInput(spec, parsed))
+        return call.Fail("refused: the output " + same->first + " is the same file as the input " + same->second);
+
+    // Always through the handler: without --log and --verbose the program's info
+    // messages go nowhere.
+    LogSession log;
+    std::string error;
+    if (!log.Start({parsed.Get("--log").value_or(std::string()), parsed.Has("--verbose")}, error))
+        return call.Fail(error);
+    LogEnvironment(env);
+    const int code = command.Run(call);
+    qCInfo(lcStartUp).noquote() << QString::fromStdString(spec.Name) << "ended with" << code;
+    return FinishOutput(out, err, who, code, spec.TroubleStatus);
+}
+
+int RunCommand(const std::string& name, const Args& args, const Environment& env, std::istream& in,
+               std::ostream& out, std::ostream& err)
+{
+    return RunCommand(*FindCommand(name), args, env, in, out, err);
+}
+
+int RunCli(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    std::size_t at = 0;
+    const ParsedArgs leading = ParseLeadingOptions(args, at);
+    if (leading.Help) {
+        out << OverviewHelp(CommandSpecs(), OutputWidth(out));
+        return FinishOutput(out, err, ProgramName, ExitStatus::Ok, ExitStatus::Failed);
+    }
+    if (!leading.Error.empty()) {
+        err << ProgramName << ": " << leading.Error << " (see " << ProgramName << " --help)\n";
+        return ExitStatus::Usage;
+    }
+    if (leading.Has(VersionOption().Name)) {
+        out << ProgramName << ' ' << MV_VERSION_STRING << '\n';
+        return FinishOutput(out, err, ProgramName, ExitStatus::Ok, ExitStatus::Failed);
+    }
+    if (at == args.size()) {
+        err << OverviewHelp(CommandSpecs(), ErrorWidth(err));
+        return ExitStatus::Usage;
+    }
+    const std::string& name = args[at];
+    const Args after(args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
+    if (name == "help") return RunHelpCommand(after, out, err);
+    // The options of every command may come before its name: they go with its own words.
+    Args rest;
+    for (std::size_t i = 0; i < at; ++i)
+        if (args[i] != "--") rest.push_back(args[i]);
+    rest.insert(rest.end(), after.begin(), after.end());
+    const CommandEntry* command = FindCommand(name);
+    if (command == nullptr) {
+        err << ProgramName << ": unknown command '" << name << "' (see " << ProgramName << " --help)\n";
+        return ExitStatus::Usage;
+    }
+    return RunCommand(*command, rest, env, in, out, err);
+}
+
 }  // namespace mv::cli

@@ -2,53 +2,48 @@
 
 #include <ostream>
 
-#include "cli/Args.h"
 #include "cli/Command.h"
+#include "cli/CommonOptions.h"
+#include "cli/ConsolePrompt.h"
 #include "cli/RecordJson.h"
 #include "cli/RecordListing.h"
-#include "cli/StderrPrompt.h"
 #include "core/document/DocumentOps.h"
 
 namespace mv::cli {
 
 namespace {
 
-class ShowCommand : public Command {
-public:
-    explicit ShowCommand(const Environment& env) : env_(env) {}
+int Run(const CommandCall& call)
+{
+    const Environment& env = call.Env;
+    VersionManager versions;
+    versions.LoadVersionList(env.Paths.VersionListFile);
+    ConsolePrompt prompt(call.Err);
+    Document doc;
+    const OpenContext ctx{versions, nullptr, prompt, env.LanguageIndex};
+    if (!OpenDataFile(doc, call.Parsed.Positionals.front(), ctx)) return ExitStatus::Failed;
 
-    int Execute(const Args& args, std::istream& /*in*/, std::ostream& out, std::ostream& err) override
-    {
-        const ParsedArgs parsed = ParseArgs(args, {{}, {"--json"}});
-        if (!parsed.Error.empty() || parsed.Positionals.size() != 1) {
-            err << "mv8273-cli show: "
-                << (!parsed.Error.empty() ? parsed.Error
-                                          : std::string(parsed.Positionals.empty() ? "the data file is missing"
-                                                                                   : "give one data file"))
-                << "\nUsage: mv8273-cli show FILE.dat [--json]\n";
-            return ExitStatus::Usage;
-        }
-
-        VersionManager versions;
-        versions.LoadVersionList(env_.Paths.VersionListFile);
-        StderrPrompt prompt(err);
-        Document doc;
-        const OpenContext ctx{versions, nullptr, prompt, env_.LanguageIndex};
-        if (!OpenDataFile(doc, parsed.Positionals.front(), ctx)) return ExitStatus::Failed;
-
-        if (parsed.Has("--json"))
-            WriteRecordJson(doc.Record, out);
-        else
-            WriteRecordListing(doc, env_.LanguageIndex, out);
-        return out ? ExitStatus::Ok : ExitStatus::Failed;
-    }
-
-private:
-    Environment env_;
-};
+    if (call.Parsed.Has("--json"))
+        WriteRecordJson(doc.Record, call.Out);
+    else
+        WriteRecordListing(doc, env.LanguageIndex, call.Out);
+    return ExitStatus::Ok;
+}
 
 }  // namespace
 
-std::unique_ptr<Command> MakeShowCommand(const Environment& env) { return std::make_unique<ShowCommand>(env); }
+CommandEntry ShowCommandEntry()
+{
+    return {{"show",
+             "print a data file",
+             {Argument("FILE.dat", "the data file").Reads()},
+             {JsonOption("one JSON object whose keys are the record's member names, in file order. Text members "
+                         "are given exactly as stored, all N characters with their padding; NUL is \\u0000 and "
+                         "every byte 0x80..0xFF is \\u00XX (its Latin-1 value, not the code page's character). "
+                         "ChannelTable holds six arrays, records 1..ChannelCount of each group in record order.")},
+             {"Opens the file as File > Open does (version tag, compatibility and length checks) and prints the "
+              "document: channels by group A..F in display form."}},
+            &Run};
+}
 
 }  // namespace mv::cli

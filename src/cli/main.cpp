@@ -4,9 +4,13 @@
 
 #include "cli/CliEnvironment.h"
 #include "cli/Command.h"
+#include "cli/StandardOutput.h"
 
 int main(int argc, char** argv)
 {
     const mv::cli::Args args(argv + 1, argv + argc);
-    return mv::cli::RunCli(args, mv::cli::DiscoverEnvironment(), std::cin, std::cout, std::cerr);
+    // Everything the commands print goes through this one stream, checked after the command.
+    mv::cli::StandardOutputBuffer standardOutput;
+    std::ostream out(&standardOutput);
+    return mv::cli::RunCli(args, mv::cli::DiscoverEnvironment(), std::cin, out, std::cerr);
 }

@@ -121,35 +121,4 @@ bool StopLogging(std::string* error)
     return ok;
 }
 
-bool TakeLogOptions(std::vector<std::string>& args, LogOptions& options, std::string& error)
-{
-    std::vector<std::string> kept;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (word == "--") {
-            kept.insert(kept.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-            break;
-        }
-        if (word == "--verbose") {
-            options.Verbose = true;
-        } else if (word.rfind("--log=", 0) == 0) {
-            options.File = word.substr(6);
-            if (options.File.empty()) {
-                error = "--log needs a file name";
-                return false;
-            }
-        } else if (word == "--log") {
-            if (i + 1 >= args.size()) {
-                error = "--log needs a file name";
-                return false;
-            }
-            options.File = args[++i];
-        } else {
-            kept.push_back(word);
-        }
-    }
-    args = std::move(kept);
-    return true;
-}
-
 }  // namespace mv

@@ -6,7 +6,6 @@
 // them). Messages of Qt's own categories keep their usual way.
 
 #include <string>
-#include <vector>
 
 namespace mv {
 
@@ -26,9 +25,5 @@ bool StartLogging(const LogOptions& options, std::string& error);
 // naming the file and the reason when it could not be written, the old log
 // then stays as it was.
 bool StopLogging(std::string* error = nullptr);
-
-// Removes "--log FILE", "--log=FILE" and "--verbose" from the words before "--";
-// false with a message when --log has no value.
-bool TakeLogOptions(std::vector<std::string>& args, LogOptions& options, std::string& error);
 
 }  // namespace mv

@@ -26,40 +26,7 @@ QByteArray ReadAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct OptionsCase {
-    std::vector<std::string> Args;
-    std::vector<std::string> Kept;
-    std::string File;
-    bool Verbose;
-    bool Ok;
-};
-
 }  // namespace
-
-TEST(LoggingTest, LogOptionsAreTakenOutOfTheWordsBeforeTheDoubleDash)
-{
-    const OptionsCase cases[] = {
-        {{"read", "--port", "P"}, {"read", "--port", "P"}, "", false, true},
-        {{"--log", "l.txt", "read", "--verbose"}, {"read"}, "l.txt", true, true},
-        {{"ports", "--log=x.log"}, {"ports"}, "x.log", false, true},
-        {{"show", "--", "--verbose"}, {"show", "--", "--verbose"}, "", false, true},
-        {{"ports", "--log"}, {}, "", false, false},
-        {{"ports", "--log="}, {}, "", false, false},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> args = c.Args;
-        LogOptions options;
-        std::string error;
-        EXPECT_EQ(TakeLogOptions(args, options, error), c.Ok);
-        if (!c.Ok) {
-            EXPECT_EQ(error, "--log needs a file name");
-            continue;
-        }
-        EXPECT_EQ(args, c.Kept);
-        EXPECT_EQ(options.File, c.File);
-        EXPECT_EQ(options.Verbose, c.Verbose);
-    }
-}
 
 TEST(LoggingTest, TheLogFileGetsTheProgramsMessagesAndVerboseTheDebugOnes)
 {

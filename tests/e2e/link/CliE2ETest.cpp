@@ -2,19 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <sstream>
 
+#include "cli/ConsolePrompt.h"
 #include "cli/PortsCommand.h"
 #include "cli/RadioInfoCommand.h"
 #include "cli/ReadCommand.h"
 #include "support/SimHarness.h"
 #include "platform/CodePageQt.h"
-#include "cli/StderrPrompt.h"
 #include "cli/WriteCommand.h"
 #include "core/app/InstallPaths.h"
+#include "core/base/FileIo.h"
 #include "core/document/DataFileRecord.h"
 #include "core/document/DocumentOps.h"
 #include "core/radio/Codec.h"
@@ -106,7 +109,7 @@ TEST(CliRead, SavesTheDecodedDocumentAndTheImageAndReportsProgress)
     // The file opens as File > Open does and holds what decoding the radio gives.
     Document opened;
     std::ostringstream messages;
-    cli::StderrPrompt prompt(messages);
+    cli::ConsolePrompt prompt(messages);
     VersionManager versions;
     versions.LoadVersionList(MV_ROOT_DIR "/Version.ini");
     ASSERT_TRUE(OpenDataFile(opened, dat.toStdString(), OpenContext{versions, nullptr, prompt, 1}))
@@ -125,6 +128,30 @@ TEST(CliRead, SavesTheDecodedDocumentAndTheImageAndReportsProgress)
     expected.EmbeddedMessage = decoded.Record.EmbeddedMessage;
     expected.OptFeatures = decoded.Record.OptFeatures;
     EXPECT_TRUE(SerializeRecord(expected) == SerializeRecord(opened.Record));
+}
+
+TEST(CliRead, AFullDiskLeavesTheImageAsItWas)
+{
+    QTemporaryDir dir;
+    SimProcess sim(dir.path(), InfoMemory(), {});
+    ASSERT_TRUE(sim.Started());
+    const QString dat = dir.filePath("radio.dat");
+    const QString raw = dir.filePath("raw.bin");
+    QFile old(raw);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old image");
+    old.close();
+    // The image is written first, so the fault meets it (the backup is not written through this writer).
+    InjectWriteFault(100, ENOSPC);
+    const CliRun r = RunCommand(cli::RunRead, {"--port", sim.Path(), "-o", dat.toStdString(), "--image",
+                                               raw.toStdString(), "--codepage", "windows-1252"});
+    ClearWriteFault();
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("mv8273-cli read: " + raw.toStdString() + ": No space left on device\n"), std::string::npos)
+        << r.Err;
+    EXPECT_EQ(ReadFile(raw), QByteArray("the old image"));
+    EXPECT_FALSE(QFile::exists(dat));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".raw.bin")).size(), 0);
 }
 
 TEST(CliRead, SilentRadioFailsWithoutWritingTheFile)
@@ -210,7 +237,7 @@ std::string MakeDataFile(const QTemporaryDir& dir, int band)
     doc.Record.EmbeddedMessage[1].Assign("FROM THE CLI");
     doc.DocumentPath = dir.filePath(band == 1 ? "band1.dat" : "band0.dat").toStdString();
     std::ostringstream err;
-    cli::StderrPrompt prompt(err);
+    cli::ConsolePrompt prompt(err);
     EXPECT_TRUE(SaveDataFile(doc, prompt, 1)) << err.str();
     return doc.DocumentPath;
 }
@@ -230,7 +257,7 @@ TEST(CliWrite, WritesTheOpenedFileIntoTheRadio)
 
     Document doc;
     std::ostringstream err;
-    cli::StderrPrompt prompt(err);
+    cli::ConsolePrompt prompt(err);
     VersionManager versions;
     versions.LoadVersionList(MV_ROOT_DIR "/Version.ini");
     ASSERT_TRUE(OpenDataFile(doc, file, OpenContext{versions, nullptr, prompt, 1}));

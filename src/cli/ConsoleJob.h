@@ -1,40 +1,25 @@
 #pragma once
 // Running a programming job where nobody can be asked (the command line): the
-// job's questions get fixed answers, its messages and progress go to a stream,
-// and a Qt event loop runs until the job ends.
+// job's questions get the command line's answers (ConsolePrompt.h), its messages
+// and progress go to the error stream, and a Qt event loop runs until the job ends.
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <QElapsedTimer>
 
-#include "core/base/UserPrompt.h"
+#include "cli/ConsolePrompt.h"
 #include "core/radio/Job.h"
 
 namespace mv {
-
+class JobRunner;
 class SerialTrace;
+}  // namespace mv
 
-// Prints every message and question. The command's own "Do you wish continue?"
-// (read or write) is answered OK; the connection prompt gets OK or Retry while
-// retries remain, then Cancel; every other question Cancel or No.
-class ConsolePrompt : public UserPrompt {
-public:
-    ConsolePrompt(std::ostream& err, int retries);
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/) override;
-    int RetriesLeft() const { return retries_; }
-    // Quiet: only warnings and errors are printed.
-    void SetQuiet(bool quiet) { quiet_ = quiet; }
-
-private:
-    std::ostream& err_;
-    bool quiet_ = false;
-    int retries_;
-};
+namespace mv::cli {
 
 // Progress on a terminal as one line drawn over and over ("read  45% [####   ]
 // 0:06 left"), elsewhere as a line at every tenth ("read: 10% (0:09 left)"); and the
@@ -81,8 +66,6 @@ struct ConsoleJobSetup {
     bool Terminal = false;           // standard error is a terminal
 };
 
-class JobRunner;
-
 // One job from start to end on the command line.
 class ConsoleJob {
 public:
@@ -110,36 +93,8 @@ private:
     bool interrupted_ = false;
 };
 
-// Exit code of a command that Ctrl+C ended.
-inline constexpr int ExitInterrupted = 130;
-
-// The options of the command-line jobs.
-struct LinkCommandOptions {
-    std::optional<std::string> Port;      // --port PORT
-    std::optional<std::string> Output;    // -o FILE
-    std::optional<std::string> Image;     // --image FILE
-    std::optional<std::string> CodePage;  // --codepage NAME
-    std::optional<std::string> Trace;     // --trace FILE
-    int Retries = 0;                      // --retry N
-    bool Json = false;                    // --json
-    bool NoBackup = false;                // --no-backup
-    bool Quiet = false;                   // --quiet
-    bool Compare = false;                 // --compare
-    bool Yes = false;                     // --yes
-    bool Verify = false;                  // --verify
-    bool Help = false;                    // -h, --help
-    std::vector<std::string> Positional;
-};
-
-// Accepts the options named in allowed ("--port", "-o", "--image", "--codepage",
-// "--retry", "--json", "--trace", "--no-backup", "--quiet", "--compare", "--yes", "--verify";
-// help always), as "--name value" or "--name=value".
-std::optional<LinkCommandOptions> ParseLinkCommandOptions(const std::vector<std::string>& args,
-                                                          const std::vector<std::string>& allowed,
-                                                          std::string& error);
-
 // Makes the application a console job needs when a command runs on its own
 // (tests call commands in process, with or without one).
 void EnsureApplication();
 
-}  // namespace mv
+}  // namespace mv::cli

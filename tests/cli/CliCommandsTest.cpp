@@ -12,6 +12,18 @@
 namespace mv {
 namespace {
 
+// The text with every run of spaces and line breaks made one space, as help wraps it.
+std::string OneLine(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        const bool space = c == ' ' || c == '\n';
+        if (space && !out.empty() && out.back() == ' ') continue;
+        out.push_back(space ? ' ' : c);
+    }
+    return out;
+}
+
 struct Result {
     int code;
     std::string out;
@@ -224,7 +236,10 @@ TEST_F(CliTest, HelpVersionAndUnknownCommands)
 
     const Result help = Run({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const auto& entry : cli::CommandTable()) EXPECT_NE(help.out.find(entry.Usage), std::string::npos);
+    for (const auto& entry : cli::CommandTable()) {
+        EXPECT_NE(help.out.find("\n  " + entry.Spec.Name + " "), std::string::npos) << entry.Spec.Name;
+        EXPECT_NE(OneLine(help.out).find(entry.Spec.Summary), std::string::npos) << entry.Spec.Name;
+    }
 
     const Result showHelp = Run({"show", "--help"});
     EXPECT_EQ(showHelp.code, 0);
@@ -232,10 +247,10 @@ TEST_F(CliTest, HelpVersionAndUnknownCommands)
     EXPECT_NE(showHelp.out.find("Latin-1"), std::string::npos);
     EXPECT_EQ(Run({"help", "new"}).out.rfind("Usage: mv8273-cli new", 0), 0u);
 
-    // Commands that answer --help themselves get the word passed through.
+    // Every command's help comes from its declaration.
     const Result decodeHelp = Run({"decode", "--help"});
     EXPECT_EQ(decodeHelp.code, 0);
-    EXPECT_EQ(decodeHelp.out.rfind("usage: decode IMAGE.bin", 0), 0u) << decodeHelp.out;
+    EXPECT_EQ(decodeHelp.out.rfind("Usage: mv8273-cli decode IMAGE.bin", 0), 0u) << decodeHelp.out;
 
     EXPECT_EQ(Run({}).code, 2);
     EXPECT_EQ(Run({"frobnicate"}).code, 2);

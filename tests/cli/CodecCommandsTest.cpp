@@ -6,8 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli/DecodeCommand.h"
-#include "cli/DecodeInfoCommand.h"
+#include "cli/Command.h"
 #include "cli/EncodeCommand.h"
 #include "core/document/Document.h"
 #include "core/radio/ChannelSlot.h"
@@ -32,17 +31,26 @@ struct Outcome {
     std::string Err;
 };
 
-template <class Command>
-Outcome Execute(Command command, std::vector<std::string> args)
-{
-    std::ostringstream out, err;
-    const int code = command(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
 class CodecCommands : public ::testing::Test {
 protected:
+    CodecCommands()
+    {
+        env.Paths = InstallPathsFor(dir.filePath("V700").toStdString(), true, "/unused");
+        env.Today = "20240229";
+    }
+
+    // The command through the tool, as mv8273-cli runs it.
+    Outcome Execute(const std::string& command, std::vector<std::string> args)
+    {
+        args.insert(args.begin(), command);
+        std::istringstream in;
+        std::ostringstream out, err;
+        const int code = RunCli(args, env, in, out, err);
+        return {code, out.str(), err.str()};
+    }
+
     QTemporaryDir dir;
+    Environment env;
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
 
     // A data file of the wide band with channels 3 and 7 of group A and a message.
@@ -73,7 +81,7 @@ protected:
 TEST_F(CodecCommands, EncodeWritesTheImageWithTheDefaultIdentification)
 {
     const std::string image = Path("out.bin");
-    const Outcome run = Execute(RunEncode, {MakeDataFile(), "-o", image, "--codepage", "windows-1252"});
+    const Outcome run = Execute("encode", {MakeDataFile(), "-o", image, "--codepage", "windows-1252"});
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::string bytes = ReadFile(image);
     ASSERT_EQ(bytes.size(), 8192u);
@@ -90,7 +98,7 @@ TEST_F(CodecCommands, EncodeWritesTheImageWithTheDefaultIdentification)
 TEST_F(CodecCommands, EncodeCopiesTheGivenIdentification)
 {
     const std::string image = Path("out.bin");
-    const Outcome run = Execute(RunEncode, {MakeDataFile(), "--ident", "50 4B 54 34 31 00 F8 00 56 36 30 30 AA BB",
+    const Outcome run = Execute("encode", {MakeDataFile(), "--ident", "50 4B 54 34 31 00 F8 00 56 36 30 30 AA BB",
                                         "-o", image});
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(ReadFile(image).substr(7568, 14), std::string("PKT41\0\xF8\0V600\xAA\xBB", 14));
@@ -106,7 +114,7 @@ TEST_F(CodecCommands, EncodeRefusesWhatIsNotAV700DataFile)
     bytes[3] = '1';
     WriteFile(Path("v701.dat"), bytes);
     for (const char* name : {"short.dat", "long.dat", "v701.dat", "missing.dat"}) {
-        const Outcome run = Execute(RunEncode, {Path(name), "-o", Path("out.bin")});
+        const Outcome run = Execute("encode", {Path(name), "-o", Path("out.bin")});
         EXPECT_EQ(run.Code, 1) << name;
         EXPECT_FALSE(run.Err.empty());
     }
@@ -116,24 +124,24 @@ TEST_F(CodecCommands, EncodeRefusesWhatIsNotAV700DataFile)
 TEST_F(CodecCommands, UsageMistakesAndHelp)
 {
     const std::string dat = MakeDataFile();
-    EXPECT_EQ(Execute(RunEncode, {dat}).Code, 2);
-    EXPECT_EQ(Execute(RunEncode, {dat, "-o"}).Code, 2);
-    EXPECT_EQ(Execute(RunEncode, {dat, "-o", Path("x"), "--ident", "50"}).Code, 2);
-    EXPECT_EQ(Execute(RunEncode, {dat, "-o", Path("x"), "--json"}).Code, 2);
-    EXPECT_EQ(Execute(RunEncode, {dat, "-o", Path("x"), "--codepage", "no-such"}).Code, 1);
-    EXPECT_EQ(Execute(RunDecode, {dat, Path("y"), "-o", Path("x")}).Code, 2);
-    EXPECT_EQ(Execute(RunDecodeInfo, {}).Code, 2);
-    const Outcome help = Execute(RunDecodeInfo, {"--help"});
+    EXPECT_EQ(Execute("encode", {dat}).Code, 2);
+    EXPECT_EQ(Execute("encode", {dat, "-o"}).Code, 2);
+    EXPECT_EQ(Execute("encode", {dat, "-o", Path("x"), "--ident", "50"}).Code, 2);
+    EXPECT_EQ(Execute("encode", {dat, "-o", Path("x"), "--json"}).Code, 2);
+    EXPECT_EQ(Execute("encode", {dat, "-o", Path("x"), "--codepage", "no-such"}).Code, 1);
+    EXPECT_EQ(Execute("decode", {dat, Path("y"), "-o", Path("x")}).Code, 2);
+    EXPECT_EQ(Execute("decode-info", {}).Code, 2);
+    const Outcome help = Execute("decode-info", {"--help"});
     EXPECT_EQ(help.Code, 0);
-    EXPECT_NE(help.Out.find("usage: decode-info"), std::string::npos);
+    EXPECT_EQ(help.Out.rfind("Usage: mv8273-cli decode-info IMAGE.bin", 0), 0u) << help.Out;
 }
 
 TEST_F(CodecCommands, DecodeOfAnEncodedImageGivesBackTheDocument)
 {
     const std::string image = Path("out.bin");
-    ASSERT_EQ(Execute(RunEncode, {MakeDataFile(), "-o", image}).Code, 0);
+    ASSERT_EQ(Execute("encode", {MakeDataFile(), "-o", image}).Code, 0);
     const std::string dat = Path("back.dat");
-    const Outcome run = Execute(RunDecode, {image, "-o", dat});
+    const Outcome run = Execute("decode", {image, "-o", dat});
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::string bytes = ReadFile(dat);
     ASSERT_EQ(bytes.size(), RecordFileSize);
@@ -169,7 +177,7 @@ TEST_F(CodecCommands, DecodeOfAnEncodedImageGivesBackTheDocument)
 TEST_F(CodecCommands, DecodeRefusesAnImageOfTheWrongSize)
 {
     WriteFile(Path("short.bin"), std::string(7680, '\xFF'));
-    const Outcome run = Execute(RunDecode, {Path("short.bin"), "-o", Path("x.dat")});
+    const Outcome run = Execute("decode", {Path("short.bin"), "-o", Path("x.dat")});
     EXPECT_EQ(run.Code, 1);
     EXPECT_NE(run.Err.find("8192"), std::string::npos);
 }
@@ -188,7 +196,7 @@ std::string InfoImage()
 TEST_F(CodecCommands, DecodeInfoListsTheFieldsInWindowOrder)
 {
     WriteFile(Path("info.bin"), InfoImage());
-    const Outcome run = Execute(RunDecodeInfo, {Path("info.bin"), "--codepage", "windows-1252"});
+    const Outcome run = Execute("decode-info", {Path("info.bin"), "--codepage", "windows-1252"});
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(run.Out,
               "Area Code: 0595\n"
@@ -210,7 +218,7 @@ TEST_F(CodecCommands, DecodeInfoListsTheFieldsInWindowOrder)
 TEST_F(CodecCommands, DecodeInfoAsJson)
 {
     WriteFile(Path("info.bin"), InfoImage());
-    const Outcome run = Execute(RunDecodeInfo, {"--json", Path("info.bin"), "--codepage", "windows-1252"});
+    const Outcome run = Execute("decode-info", {"--json", Path("info.bin"), "--codepage", "windows-1252"});
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(run.Out.rfind("{\"AreaCode\": \"0595\", \"ManufactureCode\": \"LOT-7\", \"UserCode\": \"\", "
                             "\"RadioType\": \"8273\", \"Frequency\": \"28.000000 - 29.700000 MHz\", ",
