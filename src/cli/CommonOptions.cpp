@@ -1,5 +1,8 @@
 #include "cli/CommonOptions.h"
 
+#include "cli/ExitStatus.h"
+#include "platform/SerialTrace.h"
+
 namespace mv::cli {
 
 namespace {
@@ -30,5 +33,20 @@ OptionSpec TraceOption()
 }
 
 OptionSpec QuietOption() { return Flag("--quiet", "print nothing but errors"); }
+
+int RunTraced(const CommandCall& call, const std::function<int(SerialTrace* trace)>& run)
+{
+    const auto path = call.Parsed.Get("--trace");
+    if (!path) return run(nullptr);
+    SerialTrace trace;
+    std::string error;
+    if (!trace.WriteTo(*path, error)) return call.Fail(error);
+    const int code = run(&trace);
+    if (!trace.Finish(error)) {
+        call.Fail(error);
+        return code == ExitStatus::Ok ? ExitStatus::Failed : code;
+    }
+    return code;
+}
 
 }  // namespace mv::cli

@@ -21,22 +21,24 @@ std::string ExtraPorts(const Environment& env)
     return extras;
 }
 
-int Run(const CommandCall& call)
+int RunChecks(const CommandCall& call, SerialTrace* trace)
 {
     const ParsedArgs& parsed = call.Parsed;
     EnsureApplication();
-    SerialTrace trace;
-    if (const auto tracePath = parsed.Get("--trace")) {
-        std::string error;
-        if (!trace.WriteTo(*tracePath, error)) return call.Fail(error);
-    }
+    // Without --trace the doctor still keeps the radio check's lines for its report.
+    SerialTrace inMemory;
     const auto port = parsed.Get("--port");
     const std::string chosen = port ? *port : SettingsPortName(call.Env);
     PortDoctor doctor;
-    doctor.SetTrace(&trace);
+    doctor.SetTrace(trace ? trace : &inMemory);
     doctor.Run(chosen, ExtraPorts(call.Env));
     call.Out << doctor.Text();
     return doctor.ExitCode();
+}
+
+int Run(const CommandCall& call)
+{
+    return RunTraced(call, [&call](SerialTrace* trace) { return RunChecks(call, trace); });
 }
 
 }  // namespace
@@ -63,11 +65,6 @@ CommandEntry DoctorCommandEntry()
               "Each check prints its result and, when it fails, what to do.",
               "Exits with 0 only when the radio answered."}},
             &Run};
-}
-
-int RunDoctor(const Args& args, const Environment& env, std::ostream& out, std::ostream& err)
-{
-    return RunCommand("doctor", args, env, std::cin, out, err);
 }
 
 }  // namespace mv::cli

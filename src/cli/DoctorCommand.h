@@ -11,8 +11,6 @@
 namespace mv::cli {
 
 CommandEntry DoctorCommandEntry();
-// The command run on its own (args: the words after its name), as RunCli runs it.
-int RunDoctor(const Args& args, const Environment& env, std::ostream& out, std::ostream& err);
 
 // The settings file's port ("comPort"), the shipped settings' when the user has none.
 std::string SettingsPortName(const Environment& env);

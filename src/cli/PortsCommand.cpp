@@ -33,9 +33,4 @@ CommandEntry PortsCommandEntry()
             &Run};
 }
 
-int RunPorts(const Args& args, const Environment& env, std::ostream& out, std::ostream& err)
-{
-    return RunCommand("ports", args, env, std::cin, out, err);
-}
-
 }  // namespace mv::cli

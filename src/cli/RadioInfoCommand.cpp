@@ -14,7 +14,7 @@ namespace mv::cli {
 
 namespace {
 
-int Run(const CommandCall& call)
+int RunJob(const CommandCall& call, SerialTrace* trace)
 {
     const ParsedArgs& parsed = call.Parsed;
     const Environment& env = call.Env;
@@ -27,17 +27,19 @@ int Run(const CommandCall& call)
     VersionManager versions;
     versions.LoadVersionList(env.Paths.VersionListFile);
     const std::string port = parsed.Values.at("--port");
-    const auto tracePath = parsed.Get("--trace");
-    SerialTrace trace;
-    if (tracePath && !trace.WriteTo(*tracePath, error)) return call.Fail(error);
     ConsoleJob job({doc, info, versions, *codePage, call.Err, port, parsed.Number("--retry", 0), env.LanguageIndex,
-                    {port}, "radio-info", tracePath ? &trace : nullptr});
+                    {port}, "radio-info", trace});
     if (!job.Run(JobKind::RadioInfo))
         return job.Interrupted() ? ExitStatus::Interrupted : call.Fail("the read did not complete");
 
     // Radio type and band are the program's and the document's, never the radio's.
     PrintRadioInfo(info, doc.BandText, parsed.Has("--json"), call.Out);
     return ExitStatus::Ok;
+}
+
+int Run(const CommandCall& call)
+{
+    return RunTraced(call, [&call](SerialTrace* trace) { return RunJob(call, trace); });
 }
 
 }  // namespace
@@ -52,11 +54,6 @@ CommandEntry RadioInfoCommandEntry()
              {"Reads the radio information area of the radio on PORT and prints it.",
               "Exits with 0 only when the read completed."}},
             &Run};
-}
-
-int RunRadioInfo(const Args& args, const Environment& env, std::ostream& out, std::ostream& err)
-{
-    return RunCommand("radio-info", args, env, std::cin, out, err);
 }
 
 }  // namespace mv::cli

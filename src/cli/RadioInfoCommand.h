@@ -10,7 +10,5 @@
 namespace mv::cli {
 
 CommandEntry RadioInfoCommandEntry();
-// The command run on its own (args: the words after its name), as RunCli runs it.
-int RunRadioInfo(const Args& args, const Environment& env, std::ostream& out, std::ostream& err);
 
 }  // namespace mv::cli

@@ -18,7 +18,7 @@ namespace mv::cli {
 
 namespace {
 
-int Run(const CommandCall& call)
+int RunJob(const CommandCall& call, SerialTrace* trace)
 {
     const ParsedArgs& parsed = call.Parsed;
     const Environment& env = call.Env;
@@ -36,14 +36,11 @@ int Run(const CommandCall& call)
 
     const std::string port = parsed.Values.at("--port");
     const std::string output = parsed.Values.at("-o");
-    const auto tracePath = parsed.Get("--trace");
     const bool quiet = parsed.Has("--quiet");
-    SerialTrace trace;
-    if (tracePath && !trace.WriteTo(*tracePath, error)) return call.Fail(error);
     platform::BackupFolder backups(BackupFolderOf(env));
     ConsoleJobSetup setup{doc, info, versions, *codePage, call.Err, port, parsed.Number("--retry", 0),
                           env.LanguageIndex, {port}, "read"};
-    setup.Trace = tracePath ? &trace : nullptr;
+    setup.Trace = trace;
     setup.Backups = parsed.Has("--no-backup") ? nullptr : &backups;
     setup.Quiet = quiet;
     setup.Terminal = StderrIsTerminal(call.Err);
@@ -68,6 +65,11 @@ int Run(const CommandCall& call)
     return ExitStatus::Ok;
 }
 
+int Run(const CommandCall& call)
+{
+    return RunTraced(call, [&call](SerialTrace* trace) { return RunJob(call, trace); });
+}
+
 }  // namespace
 
 CommandEntry ReadCommandEntry()
@@ -85,11 +87,6 @@ CommandEntry ReadCommandEntry()
               "of them.",
               "Exits with 0 only when the read completed, 130 when Ctrl+C stopped it."}},
             &Run};
-}
-
-int RunRead(const Args& args, const Environment& env, std::ostream& out, std::ostream& err)
-{
-    return RunCommand("read", args, env, std::cin, out, err);
 }
 
 }  // namespace mv::cli

@@ -9,7 +9,5 @@
 namespace mv::cli {
 
 CommandEntry ReadCommandEntry();
-// The command run on its own (args: the words after its name), as RunCli runs it.
-int RunRead(const Args& args, const Environment& env, std::ostream& out, std::ostream& err);
 
 }  // namespace mv::cli

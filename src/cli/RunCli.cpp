@@ -30,9 +30,13 @@ public:
         started_ = true;
         return StartLogging(options, error);
     }
-    ~LogSession()
+    ~LogSession() { (void)Stop(nullptr); }
+    // Puts the log file in place; false with a message when it could not be written.
+    bool Stop(std::string* error)
     {
-        if (started_) StopLogging();
+        if (!started_) return true;
+        started_ = false;
+        return StopLogging(error);
     }
 
 private:
@@ -164,8 +168,12 @@ int RunCommand(const CommandEntry& command, const Args& args, const Environment&
     if (!log.Start({parsed.Get("--log").value_or(std::string()), parsed.Has("--verbose")}, error))
         return call.Fail(error);
     LogEnvironment(env);
-    const int code = command.Run(call);
+    int code = command.Run(call);
     qCInfo(lcStartUp).noquote() << QString::fromStdString(spec.Name) << "ended with" << code;
+    if (!log.Stop(&error)) {
+        call.Fail(error);
+        if (code == ExitStatus::Ok) code = spec.TroubleStatus;
+    }
     return FinishOutput(out, err, who, code, spec.TroubleStatus);
 }
 

@@ -46,7 +46,7 @@ bool AskOnTerminal(std::istream& in, std::ostream& err)
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
 }
 
-int Run(const CommandCall& call)
+int RunJob(const CommandCall& call, SerialTrace* trace)
 {
     const ParsedArgs& parsed = call.Parsed;
     const Environment& env = call.Env;
@@ -66,16 +66,13 @@ int Run(const CommandCall& call)
     if (!LoadDocument(path, env, *codePage, doc, versions, err)) return call.Fail(path + ": not opened");
 
     const std::string port = parsed.Values.at("--port");
-    const auto tracePath = parsed.Get("--trace");
     const bool quiet = parsed.Has("--quiet");
-    SerialTrace trace;
-    if (tracePath && !trace.WriteTo(*tracePath, error)) return call.Fail(error);
     platform::BackupFolder backups(BackupFolderOf(env));
     const auto setupFor = [&](const char* what, BackupStore* store) {
         ConsoleJobSetup setup{doc, info, versions, *codePage, err, port, parsed.Number("--retry", 0),
                               env.LanguageIndex, {port}, what};
         setup.Backups = store;
-        setup.Trace = tracePath ? &trace : nullptr;
+        setup.Trace = trace;
         setup.Quiet = quiet;
         setup.Terminal = StderrIsTerminal(err);
         return setup;
@@ -126,6 +123,11 @@ int Run(const CommandCall& call)
     return ExitStatus::Ok;
 }
 
+int Run(const CommandCall& call)
+{
+    return RunTraced(call, [&call](SerialTrace* trace) { return RunJob(call, trace); });
+}
+
 }  // namespace
 
 CommandEntry WriteCommandEntry()
@@ -144,16 +146,6 @@ CommandEntry WriteCommandEntry()
               "image is decoded to a document first.",
               "Exits with 0 only when the write completed (and passed the check), 130 when Ctrl+C stopped it."}},
             &Run};
-}
-
-int RunWrite(const Args& args, const Environment& env, std::ostream& out, std::ostream& err)
-{
-    return RunCommand("write", args, env, std::cin, out, err);
-}
-
-int RunWrite(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err)
-{
-    return RunCommand("write", args, env, in, out, err);
 }
 
 }  // namespace mv::cli

@@ -11,9 +11,5 @@
 namespace mv::cli {
 
 CommandEntry WriteCommandEntry();
-// The command run on its own (args: the words after its name), as RunCli runs
-// it; in: where the question of --compare is answered (standard input when not given).
-int RunWrite(const Args& args, const Environment& env, std::ostream& out, std::ostream& err);
-int RunWrite(const Args& args, const Environment& env, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace mv::cli

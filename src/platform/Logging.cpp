@@ -79,8 +79,9 @@ bool StartLogging(const LogOptions& options, std::string& error)
         QMutexLocker lock(&s.mutex);
         s.verbose = options.Verbose;
         std::string reason;
-        (void)s.file.Commit(&reason);
+        if (s.file.IsOpen()) (void)s.file.Commit(&reason);
         s.path = options.File;
+        s.openError.clear();
         if (!options.File.empty() && !s.file.Open(options.File, StreamingFile::Mode::Append, &reason)) {
             s.openError = reason;
         }
@@ -109,7 +110,7 @@ bool StopLogging(std::string* error)
     s.previous = nullptr;
     s.verbose = false;
     bool ok = true;
-    if (s.file.IsOpen() || !s.file.Error().empty()) {
+    if (!s.path.empty() && s.openError.empty()) {
         std::string reason;
         ok = s.file.IsOpen() && s.file.Commit(&reason);
         if (!ok && error) *error = "cannot write the log file " + s.path + ": " + (reason.empty() ? s.file.Error() : reason);

@@ -7,7 +7,7 @@
 #include "cli/RecordJson.h"
 #include "cli/RecordListing.h"
 #include "core/document/DocumentOps.h"
-#include "support/TempDir.h"
+#include "support/CliFixture.h"
 
 namespace mv {
 namespace {
@@ -24,37 +24,14 @@ std::string OneLine(const std::string& text)
     return out;
 }
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-class CliTest : public ::testing::Test {
+class CliTest : public test::CliFixture {
 protected:
-    CliTest()
-    {
-        std::filesystem::create_directories(dir.Path() / "V700" / "Init");
-        test::WriteBytes(dir.File("Version.ini"), "[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V700V700\n");
-        env.Paths = InstallPathsFor(dir.File("V700"), true, "/unused");
-        env.LanguageIndex = 1;
-        env.Today = "20240229";
-    }
-
-    Result Run(const std::vector<std::string>& args)
-    {
-        std::istringstream in;
-        std::ostringstream out, err;
-        const int code = cli::RunCli(args, env, in, out, err);
-        return {code, out.str(), err.str()};
-    }
-
     std::string NewFile(const std::string& name, const std::vector<std::string>& extra = {})
     {
         std::vector<std::string> args = {"new", "-o", dir.File(name)};
         args.insert(args.end(), extra.begin(), extra.end());
-        const Result r = Run(args);
-        EXPECT_EQ(r.code, 0) << r.err;
+        const test::CliResult r = Run(args);
+        EXPECT_EQ(r.Code, 0) << r.Err;
         return test::ReadBytes(dir.File(name));
     }
 
@@ -66,8 +43,6 @@ protected:
         return doc;
     }
 
-    test::TempDir dir;
-    cli::Environment env;
 };
 
 TEST_F(CliTest, NewWritesTheDefaults)
@@ -99,28 +74,28 @@ TEST_F(CliTest, NewArgumentErrors)
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"new"}, {"new", "-o"}, {"new", "--band", "2", "-o", "x.dat"}, {"new", "-o", "x.dat", "extra"},
              {"new", "--bogus", "-o", "x.dat"}, {"new", "-o", "x.dat", "-o", "y.dat"}, {"new", "-o", ""}}) {
-        const Result r = Run(args);
-        EXPECT_EQ(r.code, 2) << args.size();
-        EXPECT_FALSE(r.err.empty());
-        EXPECT_TRUE(r.out.empty());
+        const test::CliResult r = Run(args);
+        EXPECT_EQ(r.Code, 2) << args.size();
+        EXPECT_FALSE(r.Err.empty());
+        EXPECT_TRUE(r.Out.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("x.dat")));
 }
 
 TEST_F(CliTest, NewIntoAMissingFolderFails)
 {
-    const Result r = Run({"new", "-o", dir.File("nowhere/x.dat")});
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "file error.\n" + dir.File("nowhere/x.dat") + ": No such file or directory\n");
+    const test::CliResult r = Run({"new", "-o", dir.File("nowhere/x.dat")});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Err, "file error.\n" + dir.File("nowhere/x.dat") + ": No such file or directory\n");
 }
 
 TEST_F(CliTest, ShowJsonPrintsTheRecord)
 {
     NewFile("a.dat");
-    const Result r = Run({"show", dir.File("a.dat"), "--json"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(r.err.empty());
-    const std::string& j = r.out;
+    const test::CliResult r = Run({"show", dir.File("a.dat"), "--json"});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_TRUE(r.Err.empty());
+    const std::string& j = r.Out;
     const char* keys[] = {"FileVersion",  "SelectedGroup",     "ChannelCount", "ChannelTable",    "ModelInfo",
                           "OptFeatures",  "KeyAssign",         "ScanInfo",     "DtmfSettings",    "FleetSyncSettings",
                           "DtmfMemoryCount", "DtmfMemory",     "TestFreqCount", "TestFreq",       "EmbeddedMessage",
@@ -168,13 +143,13 @@ TEST(RecordJson, TextEscapes)
 TEST_F(CliTest, ShowListing)
 {
     NewFile("a.dat");
-    const Result r = Run({"show", dir.File("a.dat")});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("8273[28.000000 - 29.700000 MHz][File Name:a.dat]\n", 0), 0u) << r.out;
+    const test::CliResult r = Run({"show", dir.File("a.dat")});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(r.Out.rfind("8273[28.000000 - 29.700000 MHz][File Name:a.dat]\n", 0), 0u) << r.Out;
     for (const char* group : {"Group A", "Group B", "Group C", "Group D", "Group E", "Group F"})
-        EXPECT_NE(r.out.find(group), std::string::npos) << group;
-    EXPECT_NE(r.out.find("    1  28.015000  28.015000"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("    1  28.025000  28.025000"), std::string::npos) << r.out;
+        EXPECT_NE(r.Out.find(group), std::string::npos) << group;
+    EXPECT_NE(r.Out.find("    1  28.015000  28.015000"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("    1  28.025000  28.025000"), std::string::npos) << r.Out;
 }
 
 TEST(RecordListing, FrequencyDisplay)
@@ -209,53 +184,53 @@ TEST_F(CliTest, ShowRefusesWhatFileOpenRefuses)
         for (const bool json : {false, true}) {
             std::vector<std::string> args = {"show", dir.File(c.name)};
             if (json) args.push_back("--json");
-            const Result r = Run(args);
-            EXPECT_EQ(r.code, 1) << c.name;
-            EXPECT_EQ(r.err, c.message) << c.name;
-            EXPECT_TRUE(r.out.empty()) << c.name;
+            const test::CliResult r = Run(args);
+            EXPECT_EQ(r.Code, 1) << c.name;
+            EXPECT_EQ(r.Err, c.message) << c.name;
+            EXPECT_TRUE(r.Out.empty()) << c.name;
         }
     }
-    const Result missing = Run({"show", dir.File("missing.dat")});
-    EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(missing.err, "file error.\n" + dir.File("missing.dat") + ": No such file or directory\n");
+    const test::CliResult missing = Run({"show", dir.File("missing.dat")});
+    EXPECT_EQ(missing.Code, 1);
+    EXPECT_EQ(missing.Err, "file error.\n" + dir.File("missing.dat") + ": No such file or directory\n");
 }
 
 TEST_F(CliTest, ShowInChinese)
 {
     env.LanguageIndex = 2;
     test::WriteBytes(dir.File("x.dat"), "V70A");
-    const Result r = Run({"show", dir.File("x.dat")});
-    EXPECT_EQ(r.err, "未能识别的数据版本!\n");
+    const test::CliResult r = Run({"show", dir.File("x.dat")});
+    EXPECT_EQ(r.Err, "未能识别的数据版本!\n");
 }
 
 TEST_F(CliTest, HelpVersionAndUnknownCommands)
 {
-    const Result version = Run({"--version"});
-    EXPECT_EQ(version.code, 0);
-    EXPECT_EQ(version.out, "mv8273-cli 7.0.1\n");
+    const test::CliResult version = Run({"--version"});
+    EXPECT_EQ(version.Code, 0);
+    EXPECT_EQ(version.Out, "mv8273-cli 7.0.1\n");
 
-    const Result help = Run({"--help"});
-    EXPECT_EQ(help.code, 0);
+    const test::CliResult help = Run({"--help"});
+    EXPECT_EQ(help.Code, 0);
     for (const auto& entry : cli::CommandTable()) {
-        EXPECT_NE(help.out.find("\n  " + entry.Spec.Name + " "), std::string::npos) << entry.Spec.Name;
-        EXPECT_NE(OneLine(help.out).find(entry.Spec.Summary), std::string::npos) << entry.Spec.Name;
+        EXPECT_NE(help.Out.find("\n  " + entry.Spec.Name + " "), std::string::npos) << entry.Spec.Name;
+        EXPECT_NE(OneLine(help.Out).find(entry.Spec.Summary), std::string::npos) << entry.Spec.Name;
     }
 
-    const Result showHelp = Run({"show", "--help"});
-    EXPECT_EQ(showHelp.code, 0);
-    EXPECT_NE(showHelp.out.find("\\u00XX"), std::string::npos);
-    EXPECT_NE(showHelp.out.find("Latin-1"), std::string::npos);
-    EXPECT_EQ(Run({"help", "new"}).out.rfind("Usage: mv8273-cli new", 0), 0u);
+    const test::CliResult showHelp = Run({"show", "--help"});
+    EXPECT_EQ(showHelp.Code, 0);
+    EXPECT_NE(showHelp.Out.find("\\u00XX"), std::string::npos);
+    EXPECT_NE(showHelp.Out.find("Latin-1"), std::string::npos);
+    EXPECT_EQ(Run({"help", "new"}).Out.rfind("Usage: mv8273-cli new", 0), 0u);
 
     // Every command's help comes from its declaration.
-    const Result decodeHelp = Run({"decode", "--help"});
-    EXPECT_EQ(decodeHelp.code, 0);
-    EXPECT_EQ(decodeHelp.out.rfind("Usage: mv8273-cli decode IMAGE.bin", 0), 0u) << decodeHelp.out;
+    const test::CliResult decodeHelp = Run({"decode", "--help"});
+    EXPECT_EQ(decodeHelp.Code, 0);
+    EXPECT_EQ(decodeHelp.Out.rfind("Usage: mv8273-cli decode IMAGE.bin", 0), 0u) << decodeHelp.Out;
 
-    EXPECT_EQ(Run({}).code, 2);
-    EXPECT_EQ(Run({"frobnicate"}).code, 2);
-    EXPECT_EQ(Run({"show"}).code, 2);
-    EXPECT_EQ(Run({"show", "a.dat", "b.dat"}).code, 2);
+    EXPECT_EQ(Run({}).Code, 2);
+    EXPECT_EQ(Run({"frobnicate"}).Code, 2);
+    EXPECT_EQ(Run({"show"}).Code, 2);
+    EXPECT_EQ(Run({"show", "a.dat", "b.dat"}).Code, 2);
 }
 
 }  // namespace

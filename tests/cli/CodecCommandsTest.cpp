@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QFile>
+
 
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "cli/EncodeCommand.h"
 #include "core/document/Document.h"
 #include "core/radio/ChannelSlot.h"
+#include "support/CliFixture.h"
 
 namespace mv::cli {
 namespace {
@@ -25,33 +27,16 @@ void WriteFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-struct Outcome {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
-
-class CodecCommands : public ::testing::Test {
+class CodecCommands : public test::CliFixture {
 protected:
-    CodecCommands()
-    {
-        env.Paths = InstallPathsFor(dir.filePath("V700").toStdString(), true, "/unused");
-        env.Today = "20240229";
-    }
-
     // The command through the tool, as mv8273-cli runs it.
-    Outcome Execute(const std::string& command, std::vector<std::string> args)
+    test::CliResult Execute(const std::string& command, std::vector<std::string> args)
     {
         args.insert(args.begin(), command);
-        std::istringstream in;
-        std::ostringstream out, err;
-        const int code = RunCli(args, env, in, out, err);
-        return {code, out.str(), err.str()};
+        return Run(args);
     }
 
-    QTemporaryDir dir;
-    Environment env;
-    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    std::string Path(const char* name) const { return dir.File(name); }
 
     // A data file of the wide band with channels 3 and 7 of group A and a message.
     std::string MakeDataFile()
@@ -81,7 +66,7 @@ protected:
 TEST_F(CodecCommands, EncodeWritesTheImageWithTheDefaultIdentification)
 {
     const std::string image = Path("out.bin");
-    const Outcome run = Execute("encode", {MakeDataFile(), "-o", image, "--codepage", "windows-1252"});
+    const test::CliResult run = Execute("encode", {MakeDataFile(), "-o", image, "--codepage", "windows-1252"});
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::string bytes = ReadFile(image);
     ASSERT_EQ(bytes.size(), 8192u);
@@ -98,7 +83,7 @@ TEST_F(CodecCommands, EncodeWritesTheImageWithTheDefaultIdentification)
 TEST_F(CodecCommands, EncodeCopiesTheGivenIdentification)
 {
     const std::string image = Path("out.bin");
-    const Outcome run = Execute("encode", {MakeDataFile(), "--ident", "50 4B 54 34 31 00 F8 00 56 36 30 30 AA BB",
+    const test::CliResult run = Execute("encode", {MakeDataFile(), "--ident", "50 4B 54 34 31 00 F8 00 56 36 30 30 AA BB",
                                         "-o", image});
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(ReadFile(image).substr(7568, 14), std::string("PKT41\0\xF8\0V600\xAA\xBB", 14));
@@ -114,7 +99,7 @@ TEST_F(CodecCommands, EncodeRefusesWhatIsNotAV700DataFile)
     bytes[3] = '1';
     WriteFile(Path("v701.dat"), bytes);
     for (const char* name : {"short.dat", "long.dat", "v701.dat", "missing.dat"}) {
-        const Outcome run = Execute("encode", {Path(name), "-o", Path("out.bin")});
+        const test::CliResult run = Execute("encode", {Path(name), "-o", Path("out.bin")});
         EXPECT_EQ(run.Code, 1) << name;
         EXPECT_FALSE(run.Err.empty());
     }
@@ -131,7 +116,7 @@ TEST_F(CodecCommands, UsageMistakesAndHelp)
     EXPECT_EQ(Execute("encode", {dat, "-o", Path("x"), "--codepage", "no-such"}).Code, 1);
     EXPECT_EQ(Execute("decode", {dat, Path("y"), "-o", Path("x")}).Code, 2);
     EXPECT_EQ(Execute("decode-info", {}).Code, 2);
-    const Outcome help = Execute("decode-info", {"--help"});
+    const test::CliResult help = Execute("decode-info", {"--help"});
     EXPECT_EQ(help.Code, 0);
     EXPECT_EQ(help.Out.rfind("Usage: mv8273-cli decode-info IMAGE.bin", 0), 0u) << help.Out;
 }
@@ -141,7 +126,7 @@ TEST_F(CodecCommands, DecodeOfAnEncodedImageGivesBackTheDocument)
     const std::string image = Path("out.bin");
     ASSERT_EQ(Execute("encode", {MakeDataFile(), "-o", image}).Code, 0);
     const std::string dat = Path("back.dat");
-    const Outcome run = Execute("decode", {image, "-o", dat});
+    const test::CliResult run = Execute("decode", {image, "-o", dat});
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::string bytes = ReadFile(dat);
     ASSERT_EQ(bytes.size(), RecordFileSize);
@@ -177,7 +162,7 @@ TEST_F(CodecCommands, DecodeOfAnEncodedImageGivesBackTheDocument)
 TEST_F(CodecCommands, DecodeRefusesAnImageOfTheWrongSize)
 {
     WriteFile(Path("short.bin"), std::string(7680, '\xFF'));
-    const Outcome run = Execute("decode", {Path("short.bin"), "-o", Path("x.dat")});
+    const test::CliResult run = Execute("decode", {Path("short.bin"), "-o", Path("x.dat")});
     EXPECT_EQ(run.Code, 1);
     EXPECT_NE(run.Err.find("8192"), std::string::npos);
 }
@@ -196,7 +181,7 @@ std::string InfoImage()
 TEST_F(CodecCommands, DecodeInfoListsTheFieldsInWindowOrder)
 {
     WriteFile(Path("info.bin"), InfoImage());
-    const Outcome run = Execute("decode-info", {Path("info.bin"), "--codepage", "windows-1252"});
+    const test::CliResult run = Execute("decode-info", {Path("info.bin"), "--codepage", "windows-1252"});
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(run.Out,
               "Area Code: 0595\n"
@@ -218,7 +203,7 @@ TEST_F(CodecCommands, DecodeInfoListsTheFieldsInWindowOrder)
 TEST_F(CodecCommands, DecodeInfoAsJson)
 {
     WriteFile(Path("info.bin"), InfoImage());
-    const Outcome run = Execute("decode-info", {"--json", Path("info.bin"), "--codepage", "windows-1252"});
+    const test::CliResult run = Execute("decode-info", {"--json", Path("info.bin"), "--codepage", "windows-1252"});
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(run.Out.rfind("{\"AreaCode\": \"0595\", \"ManufactureCode\": \"LOT-7\", \"UserCode\": \"\", "
                             "\"RadioType\": \"8273\", \"Frequency\": \"28.000000 - 29.700000 MHz\", ",

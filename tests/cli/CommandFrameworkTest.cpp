@@ -11,39 +11,12 @@
 #include "cli/CommandLine.h"
 #include "cli/HelpText.h"
 #include "cli/StandardOutput.h"
-#include "support/TempDir.h"
+#include "support/CliFixture.h"
 
 namespace mv::cli {
 namespace {
 
-struct Result {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
-
-class FrameworkTest : public ::testing::Test {
-protected:
-    FrameworkTest()
-    {
-        std::filesystem::create_directories(dir.Path() / "V700" / "Init");
-        test::WriteBytes(dir.File("Version.ini"), "[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V700V700\n");
-        env.Paths = InstallPathsFor(dir.File("V700"), true, "/unused");
-        env.LanguageIndex = 1;
-        env.Today = "20240229";
-    }
-
-    Result Run(const Args& args)
-    {
-        std::istringstream in;
-        std::ostringstream out, err;
-        const int code = RunCli(args, env, in, out, err);
-        return {code, out.str(), err.str()};
-    }
-
-    test::TempDir dir;
-    Environment env;
-};
+using FrameworkTest = test::CliFixture;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -74,7 +47,7 @@ TEST_F(FrameworkTest, EveryDeclaredOptionAndArgumentIsInTheCommandsHelp)
 {
     for (const CommandEntry& entry : CommandTable()) {
         const CommandSpec& spec = entry.Spec;
-        const Result help = Run({spec.Name, "--help"});
+        const test::CliResult help = Run({spec.Name, "--help"});
         ASSERT_EQ(help.Code, 0) << spec.Name;
         EXPECT_TRUE(help.Err.empty()) << spec.Name;
         EXPECT_EQ(help.Out.rfind("Usage: mv8273-cli " + spec.Name, 0), 0u) << help.Out;
@@ -94,7 +67,7 @@ TEST_F(FrameworkTest, EveryDeclaredOptionAndArgumentIsInTheCommandsHelp)
 TEST_F(FrameworkTest, HelpCommandPrintsExactlyWhatTheCommandsHelpOptionPrints)
 {
     for (const CommandEntry& entry : CommandTable()) {
-        const Result byWord = Run({"help", entry.Spec.Name});
+        const test::CliResult byWord = Run({"help", entry.Spec.Name});
         EXPECT_EQ(byWord.Code, 0);
         EXPECT_EQ(byWord.Out, Run({entry.Spec.Name, "--help"}).Out) << entry.Spec.Name;
         EXPECT_EQ(byWord.Out, Run({entry.Spec.Name, "-h"}).Out) << entry.Spec.Name;
@@ -102,7 +75,7 @@ TEST_F(FrameworkTest, HelpCommandPrintsExactlyWhatTheCommandsHelpOptionPrints)
         EXPECT_EQ(Run({entry.Spec.Name, "--no-such-option", "--help"}).Out, byWord.Out) << entry.Spec.Name;
     }
     EXPECT_EQ(Run({"help"}).Out, Run({"--help"}).Out);
-    const Result unknown = Run({"help", "frobnicate"});
+    const test::CliResult unknown = Run({"help", "frobnicate"});
     EXPECT_EQ(unknown.Code, 2);
     EXPECT_EQ(unknown.Err, "mv8273-cli help: unknown command 'frobnicate'\nUsage: mv8273-cli help [COMMAND]\n");
 }
@@ -185,7 +158,7 @@ TEST_F(FrameworkTest, WrongArgumentsGiveTheMessageAndTheUsageLineAndExitTwo)
          "mv8273-cli encode: --ident needs 14 bytes in hexadecimal\n"},
     };
     for (const Case& c : cases) {
-        const Result r = Run(c.Words);
+        const test::CliResult r = Run(c.Words);
         EXPECT_EQ(r.Code, 2) << c.Message;
         const CommandEntry* entry = FindCommand(c.Words.front());
         ASSERT_NE(entry, nullptr);
@@ -193,10 +166,10 @@ TEST_F(FrameworkTest, WrongArgumentsGiveTheMessageAndTheUsageLineAndExitTwo)
         EXPECT_TRUE(r.Out.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(dat));
-    const Result unknown = Run({"frobnicate"});
+    const test::CliResult unknown = Run({"frobnicate"});
     EXPECT_EQ(unknown.Code, 2);
     EXPECT_EQ(unknown.Err, "mv8273-cli: unknown command 'frobnicate' (see mv8273-cli --help)\n");
-    const Result none = Run({});
+    const test::CliResult none = Run({});
     EXPECT_EQ(none.Code, 2);
     EXPECT_EQ(none.Err, Run({"--help"}).Out);
     EXPECT_EQ(Run({"--bogus", "show"}).Code, 2);
@@ -252,7 +225,7 @@ TEST_F(FrameworkTest, TheLogOptionsWorkBeforeAndAfterTheCommand)
 
 TEST_F(FrameworkTest, VersionAndTheExitStatusOfTheOverview)
 {
-    const Result version = Run({"--verbose", "--version"});
+    const test::CliResult version = Run({"--verbose", "--version"});
     EXPECT_EQ(version.Code, 0);
     EXPECT_EQ(version.Out, std::string("mv8273-cli ") + MV_VERSION_STRING + "\n");
 }

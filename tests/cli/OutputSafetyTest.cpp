@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,16 +20,10 @@
 #include "core/base/FileIo.h"
 #include "core/radio/Codec.h"
 #include "core/radio/CodePage.h"
-#include "support/TempDir.h"
+#include "support/CliFixture.h"
 
 namespace mv::cli {
 namespace {
-
-struct Result {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
 
 // A stream whose every write fails, as standard output on a full disk does.
 class FailingBuffer : public std::streambuf {
@@ -36,30 +32,24 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
-class OutputSafetyTest : public ::testing::Test {
+class OutputSafetyTest : public test::CliFixture {
 protected:
-    OutputSafetyTest()
-    {
-        std::filesystem::create_directories(dir.Path() / "V700" / "Init");
-        test::WriteBytes(dir.File("Version.ini"), "[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V700V700\n");
-        env.Paths = InstallPathsFor(dir.File("V700"), true, "/unused");
-        env.LanguageIndex = 1;
-        env.Today = "20240229";
-    }
     ~OutputSafetyTest() override { ClearWriteFault(); }
 
-    Result Run(const Args& args, std::ostream* out = nullptr)
+    using CliFixture::Run;
+    // With standard output on this stream.
+    test::CliResult Run(const Args& args, std::ostream& out)
     {
         std::istringstream in;
-        std::ostringstream text, err;
-        const int code = RunCli(args, env, in, out ? *out : text, err);
-        return {code, text.str(), err.str()};
+        std::ostringstream err;
+        const int code = RunCli(args, env, in, out, err);
+        return {code, {}, err.str()};
     }
 
     // A new data file of this name.
     std::string DataFile(const std::string& name)
     {
-        const Result r = Run({"new", "-o", dir.File(name)});
+        const test::CliResult r = Run({"new", "-o", dir.File(name)});
         EXPECT_EQ(r.Code, 0) << r.Err;
         return dir.File(name);
     }
@@ -67,13 +57,10 @@ protected:
     // A radio image made from a new document.
     std::string ImageFile(const std::string& name)
     {
-        const Result r = Run({"encode", DataFile(name + ".dat"), "-o", dir.File(name)});
+        const test::CliResult r = Run({"encode", DataFile(name + ".dat"), "-o", dir.File(name)});
         EXPECT_EQ(r.Code, 0) << r.Err;
         return dir.File(name);
     }
-
-    test::TempDir dir;
-    Environment env;
 };
 
 constexpr const char* Full = "No space left on device";
@@ -102,7 +89,7 @@ TEST_F(OutputSafetyTest, AFullDiskLeavesTheExistingOutputAsItWas)
     for (const Case& c : cases) {
         test::WriteBytes(c.Output, "the old contents");
         InjectWriteFault(100, ENOSPC);
-        const Result r = Run(c.Words);
+        const test::CliResult r = Run(c.Words);
         ClearWriteFault();
         EXPECT_EQ(r.Code, 1) << c.Words.front();
         EXPECT_EQ(r.Err, c.Message);
@@ -112,27 +99,55 @@ TEST_F(OutputSafetyTest, AFullDiskLeavesTheExistingOutputAsItWas)
     }
 }
 
+TEST_F(OutputSafetyTest, ALogOrTraceThatCannotBeWrittenKeepsTheOldFileAndFailsTheCommand)
+{
+    const std::string log = dir.File("run.log");
+    test::WriteBytes(log, "the old log\n");
+    InjectWriteFault(20, ENOSPC);  // the old log fits, this run's lines do not
+    const test::CliResult logged = Run({"ports", "--log", log});
+    ClearWriteFault();
+    EXPECT_EQ(logged.Code, 1);
+    EXPECT_NE(logged.Err.find("cannot write the log file " + log + ": " + Full), std::string::npos) << logged.Err;
+    EXPECT_EQ(test::ReadBytes(log), "the old log\n");
+
+    // A port that opens and never answers: the doctor's radio check writes trace lines.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string port = ::ptsname(master);
+    const std::string trace = dir.File("link.trace");
+    test::WriteBytes(trace, "the old trace\n");
+    InjectWriteFault(0, ENOSPC);
+    const test::CliResult traced = Run({"doctor", "--port", port, "--trace", trace});
+    ::close(master);
+    ClearWriteFault();
+    EXPECT_NE(traced.Code, 0);
+    EXPECT_NE(traced.Err.find("cannot write the trace file " + trace + ": " + Full), std::string::npos) << traced.Err;
+    EXPECT_EQ(test::ReadBytes(trace), "the old trace\n");
+}
+
 TEST_F(OutputSafetyTest, AFailedStandardOutputFailsTheCommand)
 {
     const std::string dat = DataFile("a.dat");
     FailingBuffer failing;
     std::ostream out(&failing);
     for (const Args& words : std::vector<Args>{{"export", dat}, {"show", dat}, {"show", dat, "--json"}}) {
-        const Result r = Run(words, &out);
+        const test::CliResult r = Run(words, out);
         EXPECT_EQ(r.Code, 1) << words.front();
         EXPECT_EQ(r.Err, "mv8273-cli " + words.front() + ": standard output: Input/output error\n");
         out.clear();
     }
-    const Result help = Run({"--help"}, &out);
+    const test::CliResult help = Run({"--help"}, out);
     EXPECT_EQ(help.Code, 1);
     EXPECT_EQ(help.Err, "mv8273-cli: standard output: Input/output error\n");
     out.clear();
-    EXPECT_EQ(Run({"export", "--help"}, &out).Code, 1);
+    EXPECT_EQ(Run({"export", "--help"}, out).Code, 1);
     out.clear();
     // diff's 1 says "they differ": trouble with standard output is its 2.
     const std::string other = dir.File("b.dat");
     ASSERT_EQ(Run({"new", "--band", "1", "-o", other}).Code, 0);
-    const Result diff = Run({"diff", dat, other}, &out);
+    const test::CliResult diff = Run({"diff", dat, other}, out);
     EXPECT_EQ(diff.Code, 2);
     EXPECT_EQ(diff.Err, "mv8273-cli diff: standard output: Input/output error\n");
 }
@@ -169,7 +184,7 @@ TEST_F(OutputSafetyTest, AnOutputThatIsAnInputIsRefusedBeforeAnythingIsWritten)
     };
     test::WriteBytes(dir.File("x.csv"), "Group,Channel,RX Frequency\nA,1,28.1\n");
     for (const Case& c : cases) {
-        const Result r = Run(c.Words);
+        const test::CliResult r = Run(c.Words);
         const std::string command = c.Words.front() == "--log" ? c.Words[2] : c.Words.front();
         EXPECT_EQ(r.Code, command == "diff" ? 2 : 1) << command;
         EXPECT_EQ(r.Err, "mv8273-cli " + command + ": refused: the output " + c.Output +
@@ -180,7 +195,7 @@ TEST_F(OutputSafetyTest, AnOutputThatIsAnInputIsRefusedBeforeAnythingIsWritten)
     }
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.dat")));
     if (FindCommand("print") != nullptr) {
-        const Result r = Run({"print", dat, "--pdf", dir.File("link.dat")});
+        const test::CliResult r = Run({"print", dat, "--pdf", dir.File("link.dat")});
         EXPECT_EQ(r.Code, 1);
         EXPECT_NE(r.Err.find("refused: the output " + dir.File("link.dat")), std::string::npos) << r.Err;
         EXPECT_EQ(test::ReadBytes(dat), bytes);

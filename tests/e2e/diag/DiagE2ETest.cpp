@@ -17,8 +17,7 @@
 
 #include <sstream>
 
-#include "cli/DoctorCommand.h"
-#include "cli/ReadCommand.h"
+#include "support/CliFixture.h"
 #include "support/SimHarness.h"
 #include "core/app/InstallPaths.h"
 
@@ -27,30 +26,12 @@ using namespace mv::e2e;
 
 namespace {
 
-cli::Environment BuildTreeEnvironment()
-{
-    static QTemporaryDir config;
-    cli::Environment env;
-    env.Paths = InstallPathsFor(MV_BIN_DIR, true, config.path().toStdString());
-    env.LanguageIndex = 1;
-    env.Today = "20240601";
-    return env;
-}
+using DoctorRun = test::CliResult;
 
-struct DoctorRun {
-    int Code = -1;
-    std::string Out;
-    std::string Err;
-};
-
-DoctorRun Doctor(const std::vector<std::string>& args)
+DoctorRun Doctor(std::vector<std::string> args)
 {
-    std::ostringstream out, err;
-    DoctorRun r;
-    r.Code = cli::RunDoctor(args, BuildTreeEnvironment(), out, err);
-    r.Out = out.str();
-    r.Err = err.str();
-    return r;
+    args.insert(args.begin(), "doctor");
+    return test::RunCliInProcess(args, test::BuildTreeEnvironment());
 }
 
 // The command-line program in a process of its own, optionally through a wrapper
@@ -92,12 +73,10 @@ TEST(DiagE2ETest, TraceOfAReadHasOneLinePerFrameAndReplyInProtocolOrder)
     SimProcess sim(dir.path(), std::nullopt, {});
     ASSERT_TRUE(sim.Started());
     const QString tracePath = dir.path() + "/trace.txt";
-    std::ostringstream out, err;
-    ASSERT_EQ(cli::RunRead({"--port", sim.Path(), "-o", (dir.path() + "/r.dat").toStdString(), "--trace",
-                            tracePath.toStdString()},
-                           BuildTreeEnvironment(), out, err),
-              0)
-        << err.str();
+    const test::CliResult read = test::RunCliInProcess(
+        {"read", "--port", sim.Path(), "-o", (dir.path() + "/r.dat").toStdString(), "--trace", tracePath.toStdString()},
+        test::BuildTreeEnvironment());
+    ASSERT_EQ(read.Code, 0) << read.Err;
 
     const auto lines = Lines(tracePath);
     ASSERT_GE(lines.size(), 3u);
@@ -139,10 +118,10 @@ TEST(DiagE2ETest, TraceOfASilentRadioShowsTheTimeOuts)
     SimProcess sim(dir.path(), std::nullopt, {"--silent"});
     ASSERT_TRUE(sim.Started());
     const QString tracePath = dir.path() + "/trace.txt";
-    std::ostringstream out, err;
-    EXPECT_EQ(cli::RunRead({"--port", sim.Path(), "-o", (dir.path() + "/r.dat").toStdString(), "--trace",
-                            tracePath.toStdString()},
-                           BuildTreeEnvironment(), out, err),
+    EXPECT_EQ(test::RunCliInProcess({"read", "--port", sim.Path(), "-o", (dir.path() + "/r.dat").toStdString(),
+                                     "--trace", tracePath.toStdString()},
+                                    test::BuildTreeEnvironment())
+                  .Code,
               1);
     const auto lines = Lines(tracePath);
     const auto timeouts = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {

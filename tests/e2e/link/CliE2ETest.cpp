@@ -10,12 +10,9 @@
 #include <sstream>
 
 #include "cli/ConsolePrompt.h"
-#include "cli/PortsCommand.h"
-#include "cli/RadioInfoCommand.h"
-#include "cli/ReadCommand.h"
+#include "support/CliFixture.h"
 #include "support/SimHarness.h"
 #include "platform/CodePageQt.h"
-#include "cli/WriteCommand.h"
 #include "core/app/InstallPaths.h"
 #include "core/base/FileIo.h"
 #include "core/document/DataFileRecord.h"
@@ -28,37 +25,13 @@ using namespace mv::e2e;
 
 namespace {
 
-struct CliRun {
-    int Code = -1;
-    std::string Out;
-    std::string Err;
-};
+using CliRun = test::CliResult;
 
-using CommandRun = int (*)(const std::vector<std::string>&, const cli::Environment&, std::ostream&, std::ostream&);
-
-// The build tree's installation, with the settings in a folder of the test's own.
-cli::Environment BuildTreeEnvironment(const QString& settingsFile = {})
+CliRun RunCommand(const std::string& command, std::vector<std::string> args,
+                  const cli::Environment& env = test::BuildTreeEnvironment())
 {
-    static QTemporaryDir config;
-    cli::Environment env;
-    env.Paths = InstallPathsFor(MV_BIN_DIR, true, config.path().toStdString());
-    if (!settingsFile.isEmpty()) env.Paths.SettingsFile = settingsFile.toStdString();
-    env.LanguageIndex = 1;
-    env.Today = "20240601";
-    static QTemporaryDir backups;  // never the user's own backups folder
-    env.BackupFolder = backups.path().toStdString();
-    return env;
-}
-
-CliRun RunCommand(CommandRun command, const std::vector<std::string>& args,
-                  const cli::Environment& env = BuildTreeEnvironment())
-{
-    std::ostringstream out, err;
-    CliRun r;
-    r.Code = command(args, env, out, err);
-    r.Out = out.str();
-    r.Err = err.str();
-    return r;
+    args.insert(args.begin(), command);
+    return test::RunCliInProcess(args, env);
 }
 
 QByteArray ReadFile(const QString& path)
@@ -90,7 +63,7 @@ TEST(CliRead, SavesTheDecodedDocumentAndTheImageAndReportsProgress)
     ASSERT_TRUE(sim.Started());
     const QString dat = dir.filePath("radio.dat");
     const QString raw = dir.filePath("raw.bin");
-    const CliRun r = RunCommand(cli::RunRead, {"--port", sim.Path(), "-o", dat.toStdString(), "--image", raw.toStdString(),
+    const CliRun r = RunCommand("read", {"--port", sim.Path(), "-o", dat.toStdString(), "--image", raw.toStdString(),
                                         "--codepage", "windows-1252"});
     ASSERT_EQ(r.Code, 0) << r.Err;
     EXPECT_NE(r.Err.find("read: 10% ("), std::string::npos);
@@ -143,7 +116,7 @@ TEST(CliRead, AFullDiskLeavesTheImageAsItWas)
     old.close();
     // The image is written first, so the fault meets it (the backup is not written through this writer).
     InjectWriteFault(100, ENOSPC);
-    const CliRun r = RunCommand(cli::RunRead, {"--port", sim.Path(), "-o", dat.toStdString(), "--image",
+    const CliRun r = RunCommand("read", {"--port", sim.Path(), "-o", dat.toStdString(), "--image",
                                                raw.toStdString(), "--codepage", "windows-1252"});
     ClearWriteFault();
     EXPECT_EQ(r.Code, 1);
@@ -160,7 +133,7 @@ TEST(CliRead, SilentRadioFailsWithoutWritingTheFile)
     SimProcess sim(dir.path(), std::nullopt, {"--silent", "--vanish-after", "2"});
     ASSERT_TRUE(sim.Started());
     const QString dat = dir.filePath("radio.dat");
-    const CliRun r = RunCommand(cli::RunRead, {"--port", sim.Path(), "-o", dat.toStdString(), "--retry", "1"});
+    const CliRun r = RunCommand("read", {"--port", sim.Path(), "-o", dat.toStdString(), "--retry", "1"});
     EXPECT_EQ(r.Code, 1);
     EXPECT_NE(r.Err.find("Check Connection. Retry or Cancel? -> OK"), std::string::npos) << r.Err;
     EXPECT_NE(r.Err.find("Check Connection. Retry or Cancel? -> Cancel"), std::string::npos) << r.Err;
@@ -169,11 +142,11 @@ TEST(CliRead, SilentRadioFailsWithoutWritingTheFile)
 
 TEST(CliRead, UsageMistakesExitWithTwo)
 {
-    EXPECT_EQ(RunCommand(cli::RunRead, {"-o", "x.dat"}).Code, 2);
-    EXPECT_EQ(RunCommand(cli::RunRead, {"--port", "/dev/null"}).Code, 2);
-    EXPECT_EQ(RunCommand(cli::RunRead, {"--port", "/dev/null", "-o", "x.dat", "--retry", "many"}).Code, 2);
-    EXPECT_EQ(RunCommand(cli::RunRead, {"--port", "/dev/null", "-o", "x.dat", "--bogus"}).Code, 2);
-    EXPECT_EQ(RunCommand(cli::RunRead, {"--help"}).Code, 0);
+    EXPECT_EQ(RunCommand("read", {"-o", "x.dat"}).Code, 2);
+    EXPECT_EQ(RunCommand("read", {"--port", "/dev/null"}).Code, 2);
+    EXPECT_EQ(RunCommand("read", {"--port", "/dev/null", "-o", "x.dat", "--retry", "many"}).Code, 2);
+    EXPECT_EQ(RunCommand("read", {"--port", "/dev/null", "-o", "x.dat", "--bogus"}).Code, 2);
+    EXPECT_EQ(RunCommand("read", {"--help"}).Code, 0);
 }
 
 TEST(CliRadioInfo, PrintsTheInformationAsJson)
@@ -181,13 +154,13 @@ TEST(CliRadioInfo, PrintsTheInformationAsJson)
     QTemporaryDir dir;
     SimProcess sim(dir.path(), InfoMemory(), {});
     ASSERT_TRUE(sim.Started());
-    const CliRun r = RunCommand(cli::RunRadioInfo, {"--port", sim.Path(), "--json", "--codepage", "windows-1252"});
+    const CliRun r = RunCommand("radio-info", {"--port", sim.Path(), "--json", "--codepage", "windows-1252"});
     ASSERT_EQ(r.Code, 0) << r.Err;
     EXPECT_EQ(r.Out.front(), '{');
     EXPECT_NE(r.Out.find("\"SN-0042\""), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("line one\\r\\nline \\\"two\\\""), std::string::npos) << r.Out;
 
-    const CliRun text = RunCommand(cli::RunRadioInfo, {"--port", sim.Path(), "--codepage", "windows-1252"});
+    const CliRun text = RunCommand("radio-info", {"--port", sim.Path(), "--codepage", "windows-1252"});
     ASSERT_EQ(text.Code, 0) << text.Err;
     EXPECT_NE(text.Out.find("Serial Number: SN-0042\n"), std::string::npos) << text.Out;
     EXPECT_NE(text.Out.find("line one\\r\\nline"), std::string::npos);
@@ -195,7 +168,7 @@ TEST(CliRadioInfo, PrintsTheInformationAsJson)
 
 TEST(CliRadioInfo, PortThatDoesNotOpenFails)
 {
-    const CliRun r = RunCommand(cli::RunRadioInfo, {"--port", MissingPort()});
+    const CliRun r = RunCommand("radio-info", {"--port", MissingPort()});
     EXPECT_EQ(r.Code, 1);
     EXPECT_NE(r.Err.find("Cannot Open Communication Port."), std::string::npos);
 }
@@ -212,12 +185,12 @@ TEST(CliPorts, ListsTheExtraPortsThatExist)
     f.close();
     const std::string gone = dir.filePath("gone").toStdString();
     ::setenv("MV8273_EXTRA_PORTS", (sim.Path() + ":" + gone).c_str(), 1);
-    const CliRun r = RunCommand(cli::RunPorts, {}, BuildTreeEnvironment(settings));
+    const CliRun r = RunCommand("ports", {}, test::BuildTreeEnvironment(settings.toStdString()));
     ::unsetenv("MV8273_EXTRA_PORTS");
     EXPECT_EQ(r.Code, 0);
     EXPECT_NE(r.Out.find(sim.Path() + "\n/dev/null\n"), std::string::npos) << r.Out;
     EXPECT_EQ(r.Out.find(gone), std::string::npos);
-    EXPECT_EQ(RunCommand(cli::RunPorts, {"extra"}).Code, 2);
+    EXPECT_EQ(RunCommand("ports", {"extra"}).Code, 2);
 }
 
 namespace {
@@ -250,7 +223,7 @@ TEST(CliWrite, WritesTheOpenedFileIntoTheRadio)
     SimProcess sim(dir.path(), std::nullopt, {});
     ASSERT_TRUE(sim.Started());
     const std::string file = MakeDataFile(dir, 0);
-    const CliRun r = RunCommand(cli::RunWrite, {"--port", sim.Path(), file, "--codepage", "windows-1252"});
+    const CliRun r = RunCommand("write", {"--port", sim.Path(), file, "--codepage", "windows-1252"});
     ASSERT_EQ(r.Code, 0) << r.Err;
     EXPECT_NE(r.Err.find("Write Data Completed."), std::string::npos);
     EXPECT_NE(r.Err.find("write: 100%\n"), std::string::npos);
@@ -277,7 +250,7 @@ TEST(CliWrite, FileOfTheOtherBandIsRefused)
     QTemporaryDir dir;
     SimProcess sim(dir.path(), std::nullopt, {"--band", "0"});
     ASSERT_TRUE(sim.Started());
-    const CliRun r = RunCommand(cli::RunWrite, {"--port", sim.Path(), MakeDataFile(dir, 1)});
+    const CliRun r = RunCommand("write", {"--port", sim.Path(), MakeDataFile(dir, 1)});
     EXPECT_EQ(r.Code, 1);
     EXPECT_NE(r.Err.find("Frequency band type is wrong."), std::string::npos) << r.Err;
     const RadioImage memory = sim.StopAndReadMemory();

@@ -13,10 +13,9 @@
 #include <sstream>
 
 #include "platform/BackupFolder.h"
-#include "cli/ReadCommand.h"
+#include "support/CliFixture.h"
 #include "support/SimHarness.h"
 #include "sim/SimRadio.h"
-#include "cli/WriteCommand.h"
 #include "core/app/InstallPaths.h"
 #include "core/document/DocumentOps.h"
 #include "core/radio/CodePage.h"
@@ -27,11 +26,7 @@ using namespace mv::e2e;
 
 namespace {
 
-struct CliRun {
-    int Code = -1;
-    std::string Out;
-    std::string Err;
-};
+using CliRun = test::CliResult;
 
 class TransferTest : public ::testing::Test {
 protected:
@@ -45,24 +40,15 @@ protected:
         env.BackupFolder = dir.filePath("backups").toStdString();
     }
 
-    CliRun Read(const std::vector<std::string>& args)
+    CliRun Read(std::vector<std::string> args)
     {
-        std::ostringstream out, err;
-        CliRun r;
-        r.Code = cli::RunRead(args, env, out, err);
-        r.Out = out.str();
-        r.Err = err.str();
-        return r;
+        args.insert(args.begin(), "read");
+        return test::RunCliInProcess(args, env);
     }
-    CliRun Write(const std::vector<std::string>& args, const std::string& input = {})
+    CliRun Write(std::vector<std::string> args, const std::string& input = {})
     {
-        std::istringstream in(input);
-        std::ostringstream out, err;
-        CliRun r;
-        r.Code = cli::RunWrite(args, env, in, out, err);
-        r.Out = out.str();
-        r.Err = err.str();
-        return r;
+        args.insert(args.begin(), "write");
+        return test::RunCliInProcess(args, env, input);
     }
     QStringList Backups() const
     {
