@@ -16,9 +16,9 @@
 
 #include "gui/app/AppContext.h"
 #include "gui/app/DocumentEdits.h"
-#include "core/channels/ChannelClipboard.h"
 #include "core/channels/ChannelOps.h"
 #include "core/channels/FreqText.h"
+#include "core/exchange/ChannelClipboard.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "core/features/OptFeatureTable.h"
 

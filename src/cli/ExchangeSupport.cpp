@@ -56,14 +56,4 @@ bool OpenDocumentOrImage(const CommandCall& call, const std::string& path, const
     return true;
 }
 
-void WriteProblems(std::ostream& err, const std::string& source, const std::vector<ImportProblem>& problems,
-                   const char* prefix)
-{
-    for (const ImportProblem& p : problems) {
-        ImportProblem shown = p;
-        shown.Message = prefix + shown.Message;
-        err << source << ": " << FormatProblem(shown) << "\n";
-    }
-}
-
 }  // namespace mv::cli

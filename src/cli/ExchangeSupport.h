@@ -1,23 +1,19 @@
 #pragma once
 // What the export, import and diff commands share: the format and group
-// options, opening a data file or a radio image as a document, and the
-// problem lists on the error stream.
+// options, and opening a data file or a radio image as a document.
 
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/Command.h"
-#include "core/exchange/ChannelImport.h"
+#include "core/exchange/Importer.h"
 
 namespace mv {
 class CodePage;
 }
 
 namespace mv::cli {
-
-enum class ExchangeFormat { Csv, Chirp, Json };
 
 // "csv", "chirp", "json"; nothing for anything else.
 std::optional<ExchangeFormat> ParseExchangeFormat(const std::string& name);
@@ -32,11 +28,5 @@ bool OpenDocumentFile(const CommandCall& call, const std::string& path, Document
 // isImage tells which it was.
 bool OpenDocumentOrImage(const CommandCall& call, const std::string& path, const CodePage& codePage, Document& doc,
                          bool& isImage);
-
-// "IN: line 5, column 3 (RX Frequency): ..." for each problem, with an optional
-// word before the message: the problems of an input file are named by the file,
-// as a compiler names them.
-void WriteProblems(std::ostream& err, const std::string& source, const std::vector<ImportProblem>& problems,
-                   const char* prefix = "");
 
 }  // namespace mv::cli

@@ -9,24 +9,11 @@
 #include "cli/ExchangeSupport.h"
 #include "core/base/NumberText.h"
 #include "core/document/DocumentOps.h"
-#include "core/exchange/ChirpCsv.h"
-#include "core/exchange/DocumentJson.h"
-#include "core/exchange/OwnCsv.h"
+#include "core/exchange/Importer.h"
 
 namespace mv::cli {
 
 namespace {
-
-// Far more than any channel list; a larger file is not one.
-constexpr std::size_t MaxInputBytes = 16u << 20;
-
-std::optional<ExchangeFormat> GuessFormat(const std::string& text)
-{
-    if (LooksLikeJson(text)) return ExchangeFormat::Json;
-    if (LooksLikeOwnCsv(text)) return ExchangeFormat::Csv;
-    if (LooksLikeChirpCsv(text)) return ExchangeFormat::Chirp;
-    return std::nullopt;
-}
 
 class ImportCommand {
 public:
@@ -35,7 +22,7 @@ public:
     int Execute(const ParsedArgs& parsed, std::istream& in, std::ostream& out, std::ostream& err)
     {
         std::string problem;
-        if (problem.empty() && (!parsed.Has("-o") || parsed.Values.at("-o").empty()))
+        if (!parsed.Has("-o") || parsed.Values.at("-o").empty())
             problem = "the output file (-o OUT.dat) is missing";
         std::optional<ExchangeFormat> format;
         if (problem.empty() && parsed.Has("--format")) {
@@ -53,28 +40,25 @@ public:
         }
 
         const std::string& source = parsed.Positionals.front();
-        std::string text;
-        if (source == "-") {
-            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        } else {
-            std::string error;
-            const auto file = ReadInputFile(source, MaxInputBytes, error);
-            if (!file) {
-                err << "mv8273-cli import: " << error << "\n";
+        // The message lines of a JSON document are text in the system's code page.
+        std::string codePageError;
+        const auto codePage = ChooseCodePage(std::nullopt, codePageError);
+        Importer importer({format, parsed.Has("--append") ? ImportMode::Append : ImportMode::Replace, group, codePage.get()});
+        const bool loaded = source == "-" ? importer.LoadText(std::string(std::istreambuf_iterator<char>(in), {}))
+                                          : importer.LoadFile(source);
+        const ImportReport& report = importer.Report();
+        if (!loaded) {
+            switch (report.Outcome) {
+            case ImportOutcome::NotForDocument:
+                err << "mv8273-cli import: --group and --append do not apply to the whole document (json)\n" << Usage;
+                return ExitStatus::Usage;
+            case ImportOutcome::UnknownLayout:
+                err << "mv8273-cli import: " << source << ": " << report.Errors.front().Message << "; give --format\n";
+                return ExitStatus::Failed;
+            default:
+                err << "mv8273-cli import: " << source << ": " << report.Reason << "\n";
                 return ExitStatus::Failed;
             }
-            text = *file;
-        }
-        if (!format) format = GuessFormat(text);
-        if (!format) {
-            err << "mv8273-cli import: " << source
-                << ": the header names neither layout (own CSV: Group,Channel,...; CHIRP CSV: Location,...,Frequency,...)"
-                   " and the file is no JSON document; give --format\n";
-            return ExitStatus::Failed;
-        }
-        if (*format == ExchangeFormat::Json && (group || parsed.Has("--append"))) {
-            err << "mv8273-cli import: --group and --append do not apply to the whole document (json)\n" << Usage;
-            return ExitStatus::Usage;
         }
 
         Document doc;
@@ -83,38 +67,26 @@ public:
         } else {
             ResetDocument(doc, env_.Paths.InitFolder, env_.Today);
         }
-
-        std::string summary;
-        if (*format == ExchangeFormat::Json) {
-            std::string error;
-            const auto codePage = ChooseCodePage(std::nullopt, error);
-            if (!codePage) {
-                err << "mv8273-cli import: " << error << "\n";
-                return ExitStatus::Failed;
-            }
-            const DocumentJsonRead read = ReadDocumentJson(text, doc.Record, *codePage);
-            if (!read.Errors.empty()) {
-                WriteProblems(err, source, read.Errors);
-                err << "mv8273-cli import: nothing written\n";
-                return ExitStatus::Failed;
-            }
-            // The model and band a save writes come from the document's state: take them from the record.
-            doc.SavedSnapshot = read.Record;
-            RestoreSnapshot(doc);
-            summary = "the whole document";
-        } else {
-            ChannelImport read = *format == ExchangeFormat::Csv ? ReadOwnCsv(doc, text) : ReadChirpCsv(doc, text);
-            if (!read.Errors.empty()) {
-                WriteProblems(err, source, read.Errors);
-                err << "mv8273-cli import: nothing written\n";
-                return ExitStatus::Failed;
-            }
-            const int taken = ApplyChannelImport(doc, read, {group, parsed.Has("--append")});
-            WriteProblems(err, source, read.Skipped, "skipped: ");
-            for (const std::string& note : read.Notes) err << source << ": " << note << "\n";
-            summary = FormatInteger(taken) + " channels, " +
-                      FormatInteger(static_cast<long long>(read.Skipped.size())) + " rows skipped";
+        const bool wholeDocument = report.Format == ExchangeFormat::Json;
+        if (wholeDocument && !codePage) {
+            err << "mv8273-cli import: " << codePageError << "\n";
+            return ExitStatus::Failed;
         }
+        ProblemListForm listed;
+        listed.LinePrefix = source + ": ";
+        listed.LineEnd = "\n";
+        if (!importer.Read(doc)) {
+            err << ProblemLines(report.Errors, listed) << "mv8273-cli import: nothing written\n";
+            return ExitStatus::Failed;
+        }
+        importer.Apply(doc);
+        listed.MessagePrefix = "skipped: ";
+        err << ProblemLines(report.Skipped, listed);
+        for (const std::string& note : report.Notes) err << source << ": " << note << "\n";
+        const std::string summary =
+            wholeDocument ? "the whole document"
+                          : FormatInteger(report.Taken) + " channels, " +
+                                FormatInteger(static_cast<long long>(report.Skipped.size())) + " rows skipped";
 
         doc.DocumentPath = parsed.Values.at("-o");
         ConsolePrompt prompt(err);

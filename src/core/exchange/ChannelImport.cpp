@@ -9,14 +9,6 @@
 
 namespace mv {
 
-std::string FormatProblem(const ImportProblem& p)
-{
-    std::string s = "line " + FormatInteger(p.Line);
-    if (p.Column > 0) s += ", column " + FormatInteger(p.Column);
-    if (!p.ColumnName.empty()) s += " (" + p.ColumnName + ")";
-    return s + ": " + p.Message;
-}
-
 int DefaultImportGroup(const Document& doc)
 {
     const int g = doc.Record.SelectedGroup;

@@ -8,8 +8,11 @@
 // radio (past channel 60, outside the band, a tone not in its lists, inverted
 // DCS) and are left out while the other rows are imported.
 //
+// The front ends do not call these directly: Importer.h detects the layout,
+// reads and applies, and reports.
+//
 // Usage:
-//   ChannelImport in = ReadChannelFile(doc, text, ExchangeFormat::Guess);
+//   ChannelImport in = ReadOwnCsv(doc, text);
 //   if (!in.Errors.empty()) { show(in.Errors); return; }   // nothing changes
 //   Document result = doc;
 //   ApplyChannelImport(result, in, {group, append});       // adds to in.Skipped
@@ -22,18 +25,9 @@
 
 #include "core/document/Document.h"
 #include "core/exchange/Csv.h"
+#include "core/exchange/ImportProblem.h"
 
 namespace mv {
-
-struct ImportProblem {
-    int Line = 0;
-    int Column = 0;          // 1-based cell (CSV) or character (JSON) column; 0 when the whole row
-    std::string ColumnName;  // the column's title when known
-    std::string Message;
-};
-
-// "line 5, column 3 (RX Frequency): Frequency is out of range. "27.9""
-std::string FormatProblem(const ImportProblem& p);
 
 struct ImportedChannel {
     int Line = 0;
@@ -53,13 +47,13 @@ struct ApplyOptions {
     bool Append = false;       // number the rows on after the group's highest channel
 };
 
-// The group a channel without a group of its own goes to when no group is
-// chosen: the document's selected group (A when that is out of range).
 // Reads a channel list's CSV text for either layout: the reader's problems, or an
 // empty file, go to in.Errors and give false; otherwise table holds the rows,
 // the header first.
 bool ReadImportTable(std::string_view text, CsvTable& table, ChannelImport& in);
 
+// The group a channel without a group of its own goes to when no group is
+// chosen: the document's selected group (A when that is out of range).
 int DefaultImportGroup(const Document& doc);
 
 // Puts the channels into the document. Replace (the default): each group

@@ -199,4 +199,27 @@ FieldParse ParseChannelField(const Document& doc, ChannelRecord& record, Channel
     }
 }
 
+std::vector<FieldParse> ReadChannelCells(const Document& doc, ChannelRecord& record,
+                                         const std::vector<ChannelCell>& cells, EmptyCell empty, int languageIndex)
+{
+    std::vector<FieldParse> results(cells.size());
+    bool txGiven = false;
+    const auto read = [&](std::size_t i) {
+        const ChannelCell& cell = cells[i];
+        if (cell.Column == C::TxFreq) txGiven = true;
+        // A cell left empty keeps a new channel's setting: for TX that is RX.
+        if (empty == EmptyCell::NewChannel && cell.Column != C::RxFreq && TrimText(cell.Text).empty()) {
+            if (cell.Column == C::TxFreq) record.TxFreq = record.RxFreq;
+            return;
+        }
+        results[i] = ParseChannelField(doc, record, cell.Column, cell.Text, languageIndex);
+    };
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].Column == C::RxFreq) read(i);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].Column != C::RxFreq) read(i);
+    if (!txGiven) record.TxFreq = record.RxFreq;
+    return results;
+}
+
 }  // namespace mv

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/document/Document.h"
 
@@ -76,6 +77,24 @@ std::string FormatChannelField(const Document& doc, const ChannelRecord& record,
 // either language and without regard to case.
 FieldParse ParseChannelField(const Document& doc, ChannelRecord& record, ChannelColumn column,
                              std::string_view text, int languageIndex = 1);
+
+// One cell of a channel row (a CSV file's, the clipboard's).
+struct ChannelCell {
+    ChannelColumn Column;
+    std::string_view Text;
+};
+
+enum class EmptyCell {
+    Read,        // read as any text (a file: an empty TX takes RX, an empty tone is wrong)
+    NewChannel,  // keeps a new channel's setting (pasted rows); the receive frequency is still required
+};
+
+// Reads the cells of one row into record, each with ParseChannelField: the
+// receive frequency first, so that an empty or missing transmit frequency
+// takes it. Answers each cell's result, in the order of cells.
+std::vector<FieldParse> ReadChannelCells(const Document& doc, ChannelRecord& record,
+                                         const std::vector<ChannelCell>& cells, EmptyCell empty,
+                                         int languageIndex = 1);
 
 // The tone list position of a text: a list item ("Off", "88.5", "D023N"), or
 // a CTCSS frequency written another way ("88.50", "100"). NotHeld for a tone

@@ -94,12 +94,17 @@ ChannelImport ReadOwnCsv(const Document& doc, std::string_view text)
         ImportedChannel c{row.Line, -1, NewChannelRecord()};
         std::optional<ImportProblem> skip;
         bool malformed = false;
-        // RX before TX: an empty TX takes RX.
+        // The cells in the order their problems are listed: as in the row, TX last.
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < row.Cells.size(); ++i)
             if (columnOf[i] != static_cast<int>(ChannelColumn::TxFreq)) order.push_back(i);
         for (std::size_t i = 0; i < row.Cells.size(); ++i)
             if (columnOf[i] == static_cast<int>(ChannelColumn::TxFreq)) order.push_back(i);
+        std::vector<ChannelCell> cells;
+        for (const std::size_t i : order)
+            if (columnOf[i] >= 0) cells.push_back({static_cast<ChannelColumn>(columnOf[i]), row.Cells[i].Text});
+        const std::vector<FieldParse> results = ReadChannelCells(doc, c.Record, cells, EmptyCell::Read);
+        std::size_t next = 0;
         for (const std::size_t i : order) {
             const CsvCell& cell = row.Cells[i];
             const int id = columnOf[i];
@@ -113,7 +118,7 @@ ChannelImport ReadOwnCsv(const Document& doc, std::string_view text)
                 continue;
             }
             const auto col = static_cast<ChannelColumn>(id);
-            const FieldParse p = ParseChannelField(doc, c.Record, col, cell.Text);
+            const FieldParse& p = results[next++];
             if (p.Status == ParseStatus::Malformed) {
                 in.Errors.push_back({row.Line, cell.Column, ChannelColumnName(col), p.Message});
                 malformed = true;
@@ -121,7 +126,6 @@ ChannelImport ReadOwnCsv(const Document& doc, std::string_view text)
                 skip = ImportProblem{row.Line, cell.Column, ChannelColumnName(col), p.Message};
             }
         }
-        if (!seen.count(static_cast<int>(ChannelColumn::TxFreq))) c.Record.TxFreq = c.Record.RxFreq;
         if (malformed) continue;
         if (skip) {
             in.Skipped.push_back(*skip);

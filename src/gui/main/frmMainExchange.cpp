@@ -1,6 +1,8 @@
 // File > Import Channels... and File > Export Channels...: a channel list of
 // the selected group as CSV, in the program's own layout or the CHIRP layout.
+// The import is core's (Importer.h); this window asks and shows its report.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,9 +11,9 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/app/QtText.h"
 #include "core/base/FileIo.h"
-#include "core/channels/ChannelOps.h"
 #include "core/base/NumberText.h"
 #include "core/exchange/ChannelListFile.h"
+#include "core/exchange/Importer.h"
 #include "gui/main/frmMain.h"
 #include "core/text/ChannelTexts.h"
 #include "core/text/ExchangeTexts.h"
@@ -21,8 +23,15 @@ namespace mv::gui {
 
 namespace {
 
-// Far more than any channel list; a larger file is not one.
-constexpr qint64 MaxListBytes = 16 << 20;
+// A message box lists this many problems, then "... N more".
+constexpr std::size_t ListedProblems = 20;
+
+ProblemListForm Listed()
+{
+    ProblemListForm form;
+    form.Limit = ListedProblems;
+    return form;
+}
 
 std::string Filled(std::string text, const std::string& n, const std::string& group)
 {
@@ -30,12 +39,6 @@ std::string Filled(std::string text, const std::string& n, const std::string& gr
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
             text.replace(at, mark.size(), value);
     return text;
-}
-
-int SelectedGroup(const Document& doc)
-{
-    const int g = doc.Record.SelectedGroup;
-    return (g >= 0 && g < GroupCount) ? g : 0;
 }
 
 }  // namespace
@@ -54,42 +57,42 @@ void frmMain::ImportChannels()
     const QString chosen = ctx_.Dialogs->GetOpenFileName(this, filters);
     if (chosen.isEmpty()) return;
 
-    QFile file(chosen);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) bytes = file.read(MaxListBytes + 1);
-    if (!file.isOpen() || bytes.size() > MaxListBytes) {
-        ctx_.Prompt->Tell(U(QFileInfo(chosen).fileName()) + ": " + U(file.errorString()), PromptIcon::Warning);
-        return;
-    }
-    const std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const ChannelListLayout layout = GuessChannelListLayout(text, ChannelListLayout::Own);
-    ChannelImport in = ReadChannelList(ctx_.Doc, text, layout);
-    if (!in.Errors.empty()) {
-        ctx_.Prompt->Tell(texts::MsgImportRefused.In(lang) + "\r\n" + ProblemLines(in.Errors), PromptIcon::Warning);
+    const int g = DefaultImportGroup(ctx_.Doc);
+    ImportOptions options;
+    options.Group = g;  // the selected group, whatever groups the file names
+    Importer importer(options);
+    const ImportReport& report = importer.Report();
+    if (!importer.LoadFile(U(QDir::toNativeSeparators(chosen))) || !importer.Read(ctx_.Doc)) {
+        if (report.Outcome == ImportOutcome::Unreadable)
+            ctx_.Prompt->Tell(U(QFileInfo(chosen).fileName()) + ": " + report.Reason, PromptIcon::Warning);
+        else
+            ctx_.Prompt->Tell(texts::MsgImportRefused.In(lang) + "\r\n" + ProblemLines(report.Errors, Listed()),
+                              PromptIcon::Warning);
         return;
     }
 
-    const int g = SelectedGroup(ctx_.Doc);
     const std::string letter(texts::ChGroupLetters[static_cast<std::size_t>(g)]);
-    const std::string count = FormatInteger(static_cast<long long>(in.Channels.size()));
-    std::string report;
-    int taken = 0;
-    if (!in.Channels.empty()) {
+    if (importer.ChannelCount() > 0) {
+        const std::string count = FormatInteger(static_cast<long long>(importer.ChannelCount()));
         const PromptAnswer answer = ctx_.Prompt->Ask(Filled(texts::MsgImportReplaceOrAppend.In(lang), count, letter),
                                                      PromptButtons::YesNoCancel, PromptIcon::Question);
         if (answer != PromptAnswer::Yes && answer != PromptAnswer::No) return;
-        Document result = ctx_.Doc;
-        taken = ApplyChannelImport(result, in, {g, answer == PromptAnswer::No});
+        importer.Options().Mode = answer == PromptAnswer::No ? ImportMode::Append : ImportMode::Replace;
+    }
+    Document result = ctx_.Doc;
+    importer.Apply(result);
+    if (report.Taken > 0) {
         // The step is named after the menu item, without its access key and dots.
         std::string step = texts::PlainCaption(texts::ExchangeMenuCaptions[0].second[lang]);
         while (!step.empty() && step.back() == '.') step.pop_back();
-        if (taken > 0) ReplaceDocumentRecord(result.Record, step);
+        ReplaceDocumentRecord(result.Record, step);
     }
-    report = taken > 0 ? Filled(texts::MsgImportDone.In(lang), FormatInteger(taken), letter)
-                       : texts::MsgImportNothing.In(lang);
-    if (!in.Skipped.empty()) report += "\r\n\r\n" + texts::MsgImportSkipped.In(lang) + "\r\n" + ProblemLines(in.Skipped);
-    for (const std::string& note : in.Notes) report += "\r\n" + note;
-    ctx_.Prompt->Tell(report, in.Skipped.empty() && taken > 0 ? PromptIcon::Information : PromptIcon::Warning);
+    std::string shown = report.Taken > 0 ? Filled(texts::MsgImportDone.In(lang), FormatInteger(report.Taken), letter)
+                                         : texts::MsgImportNothing.In(lang);
+    if (!report.Skipped.empty())
+        shown += "\r\n\r\n" + texts::MsgImportSkipped.In(lang) + "\r\n" + ProblemLines(report.Skipped, Listed());
+    for (const std::string& note : report.Notes) shown += "\r\n" + note;
+    ctx_.Prompt->Tell(shown, report.Skipped.empty() && report.Taken > 0 ? PromptIcon::Information : PromptIcon::Warning);
 }
 
 void frmMain::ExportChannels()
@@ -98,7 +101,7 @@ void frmMain::ExportChannels()
     const int lang = ctx_.Lang();
     const QString own = Q(texts::FilterOwnCsv, lang);
     const QString filters = own + QStringLiteral(";;") + Q(texts::FilterChirpCsv, lang);
-    const int g = SelectedGroup(ctx_.Doc);
+    const int g = DefaultImportGroup(ctx_.Doc);
     const QString preset = QFileInfo(Q(ctx_.Doc.DocumentPath)).completeBaseName() + QLatin1Char('-') +
                            Q(texts::ChGroupLetters[static_cast<std::size_t>(g)]) + QStringLiteral(".csv");
     QString type;

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/channels/ChannelClipboard.h"
 #include "core/channels/ChannelOps.h"
 #include "core/channels/ToneList.h"
+#include "core/exchange/ChannelClipboard.h"
 #include "core/exchange/FieldText.h"
 
 namespace mv {

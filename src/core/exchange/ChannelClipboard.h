@@ -10,6 +10,8 @@
 // (a missing TX frequency takes the RX frequency). The channel-number column
 // is for the reader only: pasted rows go to consecutive rows from the target.
 // A line with nothing but a channel number (or nothing) is an empty row.
+// The cells are read as the CSV files' are (ReadChannelCells in FieldText.h),
+// and a bad one is written as FormatProblem's pasted form.
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,12 @@
-#include "core/channels/ChannelClipboard.h"
+#include "core/exchange/ChannelClipboard.h"
 
+#include <algorithm>
 #include <optional>
 
-#include "core/channels/ChannelOps.h"
 #include "core/base/NumberText.h"
+#include "core/channels/ChannelOps.h"
 #include "core/exchange/FieldText.h"
+#include "core/exchange/ImportProblem.h"
 #include "core/exchange/TextMatch.h"
 #include "core/text/ChannelOpsTexts.h"
 #include "core/text/ChannelTexts.h"
@@ -66,10 +68,12 @@ std::vector<std::string_view> Lines(std::string_view text)
 }
 
 
+int CheckRank(ChannelColumn c) { return c == ChannelColumn::RxFreq ? 0 : c == ChannelColumn::TxFreq ? 1 : 2; }
+
 ClipboardRows Bad(std::size_t line, const std::string& title, const std::string& reason, int lang)
 {
     ClipboardRows out;
-    out.Message = FillText(texts::MsgBadCell[lang], {FormatInteger(static_cast<long long>(line)), title, reason});
+    out.Message = FormatProblem({static_cast<int>(line), 0, title, reason}, ProblemForm::Pasted, lang);
     return out;
 }
 
@@ -148,27 +152,18 @@ ClipboardRows ParseChannelRowsText(const Document& doc, std::string_view text, i
             continue;
         }
         ChannelRecord rec = NewChannelRecord();
-        const auto cellOf = [&](ChannelColumn id) -> std::optional<std::string_view> {
-            for (std::size_t i = 0; i < columns.size(); ++i)
-                if (columns[i] == id) return i < cells.size() ? cells[i] : std::string_view{};
-            return std::nullopt;
-        };
-        // RX first: an empty or missing TX takes it.
-        std::vector<ChannelColumn> order{ChannelColumn::RxFreq, ChannelColumn::TxFreq};
-        for (const auto& c : columns)
-            if (*c != ChannelColumn::RxFreq && *c != ChannelColumn::TxFreq && *c != ChannelColumn::Channel)
-                order.push_back(*c);
-        for (ChannelColumn id : order) {
-            const auto cell = cellOf(id);
-            const std::string_view value = cell ? *cell : std::string_view{};
-            // A missing column or an empty cell takes a new channel's setting.
-            if ((!cell || TrimText(value).empty()) && id != ChannelColumn::RxFreq) {
-                if (id == ChannelColumn::TxFreq) rec.TxFreq = rec.RxFreq;
-                continue;
-            }
-            const FieldParse p = ParseChannelField(doc, rec, id, value, lang);
-            if (!p) return Bad(lineNo, TitleOf(id, lang), p.Message, lang);
-        }
+        // The channel number is for the reader only; a line shorter than the titles has empty cells.
+        std::vector<ChannelCell> given;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (*columns[i] != ChannelColumn::Channel)
+                given.push_back({*columns[i], i < cells.size() ? cells[i] : std::string_view{}});
+        // The first bad cell is named: RX, then TX (read in that order), then the others as titled.
+        std::stable_sort(given.begin(), given.end(), [](const ChannelCell& a, const ChannelCell& b) {
+            return CheckRank(a.Column) < CheckRank(b.Column);
+        });
+        const std::vector<FieldParse> results = ReadChannelCells(doc, rec, given, EmptyCell::NewChannel, lang);
+        for (std::size_t k = 0; k < given.size(); ++k)
+            if (!results[k]) return Bad(lineNo, TitleOf(given[k].Column, lang), results[k].Message, lang);
         out.Rows.emplace_back(rec);
     }
     if (out.Rows.empty()) return ClipboardRows{false, texts::MsgNoRowsInText.In(lang), {}};

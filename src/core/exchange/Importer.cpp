@@ -1,0 +1,113 @@
+#include "core/exchange/Importer.h"
+
+#include <utility>
+
+#include "core/base/FileIo.h"
+#include "core/base/NumberText.h"
+#include "core/channels/ChannelOps.h"
+#include "core/document/DocumentOps.h"
+#include "core/exchange/ChirpCsv.h"
+#include "core/exchange/DocumentJson.h"
+#include "core/exchange/OwnCsv.h"
+#include "core/radio/CodePage.h"
+
+namespace mv {
+
+namespace {
+
+constexpr const char* UnknownLayoutMessage =
+    "the header names neither layout (own CSV: Group,Channel,...; CHIRP CSV: Location,...,Frequency,...)"
+    " and the file is no JSON document";
+constexpr const char* NotForDocumentMessage =
+    "the file is a whole document (JSON); it does not go into one group or after a group's channels";
+
+std::optional<ExchangeFormat> DetectFormat(std::string_view text)
+{
+    if (LooksLikeJson(text)) return ExchangeFormat::Json;
+    if (LooksLikeOwnCsv(text)) return ExchangeFormat::Csv;
+    if (LooksLikeChirpCsv(text)) return ExchangeFormat::Chirp;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Importer::Refuse(ImportOutcome outcome, std::string message)
+{
+    report_.Outcome = outcome;
+    if (!message.empty()) report_.Errors.push_back({1, 0, "", std::move(message)});
+    step_ = Step::Refused;
+    return false;
+}
+
+bool Importer::LoadFile(const std::string& path)
+{
+    if (step_ != Step::Start) return false;
+    std::string text;
+    // One byte past the cap tells a file that is too long from one that just fits.
+    if (ReadFileCapped(path, MaxImportBytes + 1, text, &report_.Reason) != ReadStatus::Ok)
+        return Refuse(ImportOutcome::Unreadable);
+    return LoadText(std::move(text));
+}
+
+bool Importer::LoadText(std::string text)
+{
+    if (step_ != Step::Start) return false;
+    if (text.size() > MaxImportBytes) {
+        report_.Reason = "longer than " + FormatInteger(static_cast<long long>(MaxImportBytes)) + " bytes";
+        return Refuse(ImportOutcome::Unreadable);
+    }
+    text_ = std::move(text);
+    report_.Format = options_.Format ? options_.Format : DetectFormat(text_);
+    if (!report_.Format) return Refuse(ImportOutcome::UnknownLayout, UnknownLayoutMessage);
+    if (*report_.Format == ExchangeFormat::Json && (options_.Group || options_.Mode != ImportMode::Replace))
+        return Refuse(ImportOutcome::NotForDocument, NotForDocumentMessage);
+    step_ = Step::Loaded;
+    return true;
+}
+
+bool Importer::Read(const Document& doc)
+{
+    if (step_ != Step::Loaded) return false;
+    if (*report_.Format == ExchangeFormat::Json) {
+        const Latin1CodePage latin1;
+        DocumentJsonRead read = ReadDocumentJson(text_, doc.Record, options_.TextCodePage ? *options_.TextCodePage : latin1);
+        if (!read.Errors.empty()) {
+            report_.Errors = std::move(read.Errors);
+            return Refuse(ImportOutcome::Malformed);
+        }
+        record_ = std::move(read.Record);
+    } else {
+        channels_ = *report_.Format == ExchangeFormat::Csv ? ReadOwnCsv(doc, text_) : ReadChirpCsv(doc, text_);
+        if (!channels_.Errors.empty()) {
+            report_.Errors = std::move(channels_.Errors);
+            return Refuse(ImportOutcome::Malformed);
+        }
+        report_.Skipped = std::exchange(channels_.Skipped, {});
+        report_.Notes = std::exchange(channels_.Notes, {});
+    }
+    text_.clear();
+    step_ = Step::Read;
+    return true;
+}
+
+bool Importer::Apply(Document& doc)
+{
+    if (step_ != Step::Read) return false;
+    if (record_) {
+        // The model and band a save writes come from the document's state: take them from the record.
+        doc.SavedSnapshot = *record_;
+        RestoreSnapshot(doc);
+        for (int g = 0; g < GroupCount; ++g) report_.Taken += ChannelRecordsInUse(doc.Record, g);
+    } else {
+        // Rows that collide or find no room join the rows the read skipped.
+        channels_.Skipped = std::exchange(report_.Skipped, {});
+        report_.Taken = ApplyChannelImport(doc, channels_, {options_.Group, options_.Mode == ImportMode::Append});
+        report_.Skipped = std::exchange(channels_.Skipped, {});
+        channels_.Channels.clear();
+    }
+    report_.Outcome = ImportOutcome::Imported;
+    step_ = Step::Applied;
+    return true;
+}
+
+}  // namespace mv
