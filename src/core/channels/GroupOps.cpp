@@ -8,7 +8,7 @@
 #include "core/features/EmergencyChannels.h"
 #include "core/text/ChannelOpsTexts.h"
 #include "core/text/ChannelTexts.h"
-#include "core/text/FillText.h"
+#include "core/base/FillText.h"
 
 namespace mv {
 

@@ -5,7 +5,7 @@
 
 #include "core/channels/BandLimits.h"
 #include "core/document/DocumentOps.h"
-#include "core/text/TrimText.h"
+#include "core/base/Trim.h"
 
 namespace mv {
 
@@ -15,7 +15,7 @@ int BandIndexFromText(std::string_view bandText) { return bandText == Band1Text 
 
 int ModelTypeFromCode(std::string_view modelCode)
 {
-    const std::string_view code = TrimBlanks(modelCode);
+    const std::string_view code = Trim(modelCode);
     if (code == "514") return 249;
     if (code == "6071") return 252;
     return 248;

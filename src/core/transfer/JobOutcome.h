@@ -18,7 +18,4 @@ enum class JobOutcome { None, Completed, Failed, Cancelled };
 std::string JobEndMessage(JobKind kind, JobOutcome outcome, bool wroteBlocks,
                           const std::optional<BackupTime>& newestBackup, int languageIndex);
 
-// "%1" (and "%2") of a text replaced.
-std::string FillIn(std::string text, const std::string& first, const std::string& second = {});
-
 }  // namespace mv

@@ -14,6 +14,7 @@
 #include "gui/dialogs/FrmCompare.h"
 #include "gui/dialogs/FrmEMG.h"
 #include "gui/dialogs/FrmRestoreBackup.h"
+#include "core/base/FillText.h"
 #include "core/text/SharedTexts.h"
 #include "core/text/TransferTexts.h"
 #include "core/transfer/JobOutcome.h"
@@ -192,7 +193,7 @@ void RadioCommands::RestoreBackup()
     RadioImage image{};
     QString error;
     if (!platform::ReadRadioImageFile(window.ChosenPath(), image, error)) {
-        ctx.Prompt->Tell(FillIn(texts::MsgBackupUnreadable.In(ctx.Lang()), U(error)), PromptIcon::Error);
+        ctx.Prompt->Tell(FillText(texts::MsgBackupUnreadable.In(ctx.Lang()), {U(error)}), PromptIcon::Error);
         return;
     }
     StartingJob();

@@ -9,6 +9,7 @@
 #include "gui/app/DocumentEdits.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/QtText.h"
+#include "core/base/FillText.h"
 #include "core/channels/ChannelOps.h"
 #include "core/base/NumberText.h"
 #include "core/exchange/ChannelListFile.h"
@@ -23,14 +24,6 @@ namespace {
 
 // Far more than any channel list; a larger file is not one.
 constexpr qint64 MaxListBytes = 16 << 20;
-
-std::string Filled(std::string text, const std::string& n, const std::string& group)
-{
-    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"%N", n}, {"%G", group}})
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-            text.replace(at, mark.size(), value);
-    return text;
-}
 
 int SelectedGroup(const Document& doc)
 {
@@ -75,7 +68,7 @@ void frmMain::ImportChannels()
     std::string report;
     int taken = 0;
     if (!in.Channels.empty()) {
-        const PromptAnswer answer = ctx_.Prompt->Ask(Filled(texts::MsgImportReplaceOrAppend.In(lang), count, letter),
+        const PromptAnswer answer = ctx_.Prompt->Ask(FillText(texts::MsgImportReplaceOrAppend.In(lang), {count, letter}),
                                                      PromptButtons::YesNoCancel, PromptIcon::Question);
         if (answer != PromptAnswer::Yes && answer != PromptAnswer::No) return;
         Document result = ctx_.Doc;
@@ -85,7 +78,7 @@ void frmMain::ImportChannels()
         while (!step.empty() && step.back() == '.') step.pop_back();
         if (taken > 0) ReplaceDocumentRecord(result.Record, step);
     }
-    report = taken > 0 ? Filled(texts::MsgImportDone.In(lang), FormatInteger(taken), letter)
+    report = taken > 0 ? FillText(texts::MsgImportDone.In(lang), {FormatInteger(taken), letter})
                        : texts::MsgImportNothing.In(lang);
     if (!in.Skipped.empty()) report += "\r\n\r\n" + texts::MsgImportSkipped.In(lang) + "\r\n" + ProblemLines(in.Skipped);
     for (const std::string& note : in.Notes) report += "\r\n" + note;
