@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/app/IniText.h"
-#include "core/document/Document.h"
+#include "core/app/ProgramVersion.h"
 #include "core/base/NumberText.h"
 #include "core/base/Trim.h"
 #include "core/text/SharedTexts.h"
