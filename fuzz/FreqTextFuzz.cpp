@@ -18,7 +18,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/channels/BandLimits.h"
+#include "core/document/BandLimits.h"
 #include "core/channels/FreqText.h"
 #include "core/base/NumberText.h"
 #include "core/document/DocumentOps.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "core/document/DemoSetUp.h"
+#include "core/features/DemoSetUp.h"
 #include "core/radio/Codec.h"
 #include "core/radio/CodePage.h"
 

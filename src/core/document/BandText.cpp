@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/channels/BandLimits.h"
 #include "core/document/DocumentOps.h"
 #include "core/base/Trim.h"
 
@@ -19,14 +18,6 @@ int ModelTypeFromCode(std::string_view modelCode)
     if (code == "514") return 249;
     if (code == "6071") return 252;
     return 248;
-}
-
-// One parser for band texts everywhere: the radio decoder and the channel grid use it too.
-void SetBandLimits(Document& doc)
-{
-    const BandLimits limits = BandLimitsFromText(doc.BandText);
-    doc.BandLowerLimit = limits.Lower;
-    doc.BandUpperLimit = limits.Upper;
 }
 
 }  // namespace mv

@@ -13,7 +13,7 @@
 #include <random>
 #include <sstream>
 
-#include "core/channels/BandLimits.h"
+#include "core/document/BandLimits.h"
 #include "core/channels/ChannelOps.h"
 #include "core/channels/ChannelView.h"
 #include "core/channels/FreqText.h"
@@ -157,7 +157,7 @@ private:
         // still fill up to 60 within a run.
         const std::string folder = Chance(10) ? InitFolder() : std::string("/nonexistent/Init/");
         LoadTemplate(doc_, folder + NewTemplateName(doc_));
-        RefreshBandLimits(doc_);
+        SetBandLimits(doc_);
         return "band " + FormatInteger(band);
     }
 

@@ -1,4 +1,4 @@
-#include "core/document/DemoSetUp.h"
+#include "core/features/DemoSetUp.h"
 
 #include <array>
 
