@@ -5,7 +5,7 @@
 #include "core/channels/FreqText.h"
 #include "core/base/NumberText.h"
 #include "core/channels/ToneList.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 

@@ -7,7 +7,7 @@
 #include "core/channels/FreqText.h"
 #include "core/base/NumberText.h"
 #include "core/base/Trim.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 

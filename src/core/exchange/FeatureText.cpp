@@ -5,7 +5,7 @@
 #include "core/channels/ChannelView.h"
 #include "core/base/NumberText.h"
 #include "core/exchange/TextMatch.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 #include "core/features/OptFeatureLists.h"
 #include "core/text/FeatureTexts.h"
 

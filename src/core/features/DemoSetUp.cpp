@@ -4,7 +4,7 @@
 
 #include "core/channels/ChannelOps.h"
 #include "core/document/DocumentOps.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 #include "core/features/MessageLine.h"
 #include "core/features/OptFeatureRules.h"
 #include "core/features/OptFeatureTable.h"

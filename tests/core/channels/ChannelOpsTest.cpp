@@ -8,7 +8,7 @@
 #include "core/channels/ChannelView.h"
 #include "core/channels/ToneList.h"
 #include "core/channels/FakePrompt.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 #include <algorithm>
 #include <limits>
