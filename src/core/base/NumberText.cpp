@@ -91,4 +91,11 @@ std::string FormatInteger(long long v)
     return std::string(buf, ptr);
 }
 
+std::string ZeroPadded(long long v, std::size_t width)
+{
+    std::string s = FormatInteger(v < 0 ? 0 : v);
+    if (s.size() < width) s.insert(0, width - s.size(), '0');
+    return s;
+}
+
 }  // namespace mv

@@ -17,7 +17,6 @@
 #include "core/base/FillText.h"
 #include "core/text/SharedTexts.h"
 #include "core/text/TransferTexts.h"
-#include "core/transfer/JobOutcome.h"
 #include "core/transfer/Progress.h"
 #include "core/transfer/WriteCheck.h"
 #include "gui/editors/EditorWindow.h"

@@ -1,4 +1,4 @@
-#include "core/transfer/JobOutcome.h"
+#include "core/radio/JobOutcome.h"
 
 #include "core/base/FillText.h"
 #include "core/text/TransferTexts.h"

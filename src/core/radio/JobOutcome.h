@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/radio/BackupStore.h"
 #include "core/radio/JobPlan.h"
-#include "core/transfer/Backups.h"
 
 namespace mv {
 
