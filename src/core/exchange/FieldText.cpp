@@ -86,7 +86,7 @@ std::string FormatChannelField(const Document& doc, const ChannelRecord& record,
         // text alone (the band's lower limit) is the answer.
         CollectingPrompt quiet;
         Document& d = const_cast<Document&>(doc);  // ChannelContext wants a mutable document; nothing writes it
-        const ChannelContext ctx{d, quiet, languageIndex, nullptr};
+        const ChannelContext ctx{d, quiet, languageIndex};
         return FreqStoreToText(ctx, (column == C::RxFreq ? record.RxFreq : record.TxFreq).Str());
     }
     case C::Decode:
@@ -132,7 +132,7 @@ FreqParse ParseFreqText(const Document& doc, std::string_view text, int language
     if (!value) return {0, Fail(ParseStatus::Malformed, texts::MsgNotNumeric + std::string(": ") + Quoted(TrimText(text)))};
     CollectingPrompt prompt;
     Document& d = const_cast<Document&>(doc);  // read only: the range check takes a context
-    const ChannelContext ctx{d, prompt, languageIndex, nullptr};
+    const ChannelContext ctx{d, prompt, languageIndex};
     const double f = FreqCheckRange(ctx, *value, false);
     if (!prompt.Messages.empty()) {
         // One line for problem lists: the window's second line (the allowed range) in brackets.
