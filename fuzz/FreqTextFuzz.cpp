@@ -18,7 +18,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/channels/BandLimits.h"
+#include "core/document/BandLimits.h"
 #include "core/channels/FreqText.h"
 #include "core/base/NumberText.h"
 #include "core/document/DocumentOps.h"
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.BandText = BandTextFromIndex(band);
     SetBandLimits(doc);
     fuzz::QuietPrompt prompt;
-    const ChannelContext ctx{doc, prompt, 1, nullptr};
+    const ChannelContext ctx{doc, prompt, 1};
 
     // A typed value, as the grid hands it over.
     const std::string formatted = FreqFormatInput(ctx, text, clamp);

@@ -54,7 +54,7 @@ Document EditedDocument(int band)
 {
     Document doc = NewDocument(band);
     SilentPrompt prompt;
-    const ChannelContext ctx{doc, prompt, 1, nullptr};
+    const ChannelContext ctx{doc, prompt, 1};
     const char* const freqs[] = {"28.0155", "29.7", "28.305090", "28.5", "29.1", "28.0"};
     for (int g = 0; g < GroupCount; ++g) {
         doc.Record.SelectedGroup = static_cast<std::int16_t>(g);

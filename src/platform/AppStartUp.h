@@ -2,7 +2,7 @@
 // Start-up as the desktop program runs it, before its main window exists.
 
 #include "platform/LocaleLayer.h"
-#include "core/app/StartUp.h"
+#include "core/document/StartUp.h"
 
 namespace mv::platform {
 

@@ -8,6 +8,7 @@
 
 #include "core/app/IniText.h"
 #include "core/app/Settings.h"
+#include "core/base/Trim.h"
 
 namespace mv {
 
@@ -18,10 +19,8 @@ std::vector<std::string> SplitPortList(const std::string& text)
     while (start <= text.size()) {
         std::size_t end = text.find(':', start);
         if (end == std::string::npos) end = text.size();
-        std::string item = text.substr(start, end - start);
-        const auto first = item.find_first_not_of(" \t");
-        const auto last = item.find_last_not_of(" \t");
-        if (first != std::string::npos) out.push_back(item.substr(first, last - first + 1));
+        const std::string_view item = Trim(std::string_view(text).substr(start, end - start));
+        if (!item.empty()) out.emplace_back(item);
         start = end + 1;
     }
     return out;

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/base/FileIo.h"
-#include "core/document/DemoSetUp.h"
+#include "core/features/DemoSetUp.h"
 #include "core/radio/Codec.h"
 #include "core/radio/CodePage.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/base/NumberText.h"
 #include "core/document/DataFileRecord.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv::test {
 

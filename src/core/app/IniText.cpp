@@ -1,7 +1,7 @@
 #include "core/app/IniText.h"
 
 #include "core/base/FileIo.h"
-#include "core/text/TrimText.h"
+#include "core/base/Trim.h"
 
 namespace mv {
 
@@ -10,16 +10,16 @@ namespace {
 // "[name]" -> name; nullopt for any other line.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
-    line = TrimBlanks(line);
+    line = Trim(line);
     if (line.size() < 2 || line.front() != '[') return std::nullopt;
     const std::size_t close = line.find(']');
     if (close == std::string_view::npos) return std::nullopt;
-    return TrimBlanks(line.substr(1, close - 1));
+    return Trim(line.substr(1, close - 1));
 }
 
 bool IsComment(std::string_view line)
 {
-    line = TrimBlanks(line);
+    line = Trim(line);
     return !line.empty() && (line.front() == ';' || line.front() == '#');
 }
 
@@ -29,10 +29,10 @@ std::optional<std::string_view> KeyName(std::string_view line)
     if (IsComment(line)) return std::nullopt;
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    return TrimBlanks(line.substr(0, eq));
+    return Trim(line.substr(0, eq));
 }
 
-bool IsBlank(std::string_view line) { return TrimBlanks(line).empty(); }
+bool IsBlank(std::string_view line) { return Trim(line).empty(); }
 
 std::string LowerName(std::string_view name)
 {
@@ -106,7 +106,7 @@ std::optional<std::string> IniText::Value(std::string_view section, std::string_
     const Location loc = Find(section, key);
     if (loc.keyLine < 0) return std::nullopt;
     const std::string& line = lines_[static_cast<std::size_t>(loc.keyLine)];
-    std::string_view value = TrimBlanks(std::string_view(line).substr(line.find('=') + 1));
+    std::string_view value = Trim(std::string_view(line).substr(line.find('=') + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     return std::string(value);
 }

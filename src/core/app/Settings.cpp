@@ -4,7 +4,7 @@
 #include "core/base/NumberText.h"
 #include "core/text/ReasonLine.h"
 #include "core/text/SharedTexts.h"
-#include "core/text/TrimText.h"
+#include "core/base/Trim.h"
 
 namespace mv {
 
@@ -34,7 +34,7 @@ std::string AsciiLower(std::string_view text)
 // "True"/"False" in any case, or a number (non-zero is true).
 std::optional<bool> ParseBoolean(std::string_view text)
 {
-    const std::string lower = AsciiLower(TrimBlanks(text));
+    const std::string lower = AsciiLower(Trim(text));
     if (lower == "true") return true;
     if (lower == "false") return false;
     if (const auto n = ParseInteger(lower)) return *n != 0;
@@ -73,7 +73,7 @@ int LanguageFromLocaleName(std::string_view localeName)
 
 std::string PortNameFromSetting(std::string_view value)
 {
-    value = TrimBlanks(value);
+    value = Trim(value);
     if (IsAllDigits(value)) {
         const auto n = ParseInteger(value);
         if (n && *n == 0) return std::string();

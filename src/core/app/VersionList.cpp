@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/app/IniText.h"
-#include "core/document/Document.h"
+#include "core/app/ProgramVersion.h"
 #include "core/base/NumberText.h"
-#include "core/text/TrimText.h"
+#include "core/base/Trim.h"
 #include "core/text/SharedTexts.h"
 
 namespace mv {
@@ -21,7 +21,7 @@ std::string ListValue(const IniText& ini, const char* section, const std::string
     std::string value = ini.Value(section, key).value_or(std::string());
     const std::size_t nul = value.find('\0');
     if (nul != std::string::npos) value.resize(nul);
-    return std::string(TrimBlanks(value));
+    return std::string(Trim(value));
 }
 
 int ListCount(const IniText& ini, const char* key)

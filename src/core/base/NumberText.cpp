@@ -4,16 +4,11 @@
 #include <limits>
 #include <system_error>
 
+#include "core/base/Trim.h"
+
 namespace mv {
 
 namespace {
-
-std::string_view TrimSpaces(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -21,7 +16,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsNumericText(std::string_view text)
 {
-    const std::string_view s = TrimSpaces(text);
+    const std::string_view s = Trim(text, " ");
     int digits = 0;
     int points = 0;
     for (char c : s) {
@@ -38,7 +33,7 @@ bool IsNumericText(std::string_view text)
 std::optional<double> ParseNumericText(std::string_view text)
 {
     if (!IsNumericText(text)) return std::nullopt;
-    const std::string_view s = TrimSpaces(text);
+    const std::string_view s = Trim(text, " ");
     // from_chars wants a digit on both sides of the point.
     std::string normal;
     normal.reserve(s.size() + 2);
@@ -80,7 +75,7 @@ std::string FormatShortest(double v)
 
 std::optional<int> ParseInteger(std::string_view text)
 {
-    const std::string_view s = TrimSpaces(text);
+    const std::string_view s = Trim(text, " ");
     if (s.empty()) return std::nullopt;
     int value = 0;
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -94,6 +89,13 @@ std::string FormatInteger(long long v)
     const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
     (void)ec;  // 32 characters hold every long long
     return std::string(buf, ptr);
+}
+
+std::string ZeroPadded(long long v, std::size_t width)
+{
+    std::string s = FormatInteger(v < 0 ? 0 : v);
+    if (s.size() < width) s.insert(0, width - s.size(), '0');
+    return s;
 }
 
 }  // namespace mv

@@ -31,4 +31,8 @@ std::optional<int> ParseInteger(std::string_view text);
 // v as decimal text.
 std::string FormatInteger(long long v);
 
+// v as decimal text of at least `width` digits, zeros in front ("07"); a
+// negative v is written as 0 (dates, times and the like).
+std::string ZeroPadded(long long v, std::size_t width);
+
 }  // namespace mv

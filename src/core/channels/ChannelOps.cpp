@@ -5,7 +5,7 @@
 #include "core/channels/FreqText.h"
 #include "core/base/NumberText.h"
 #include "core/channels/ToneList.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 
@@ -154,7 +154,7 @@ ChannelEditResult SaveChannelEdit(const ChannelContext& ctx, int ch, int fieldCo
             if (fieldCode == field::RxFreq && text.empty()) {
                 // A group keeps at least one channel.
                 if (ChannelRecordsInUse(rec, g) > 1 && DelChannelRec(rec, p, g)) {
-                    CheckEmergencyChannels(rec, ctx.Listener);
+                    CheckEmergencyChannels(rec);
                     result = ChannelEditResult::Deleted;
                 }
             } else {
@@ -165,12 +165,11 @@ ChannelEditResult SaveChannelEdit(const ChannelContext& ctx, int ch, int fieldCo
             }
         } else if (fieldCode == field::RxFreq && !text.empty()) {
             if (AddChannelRec(ctx.Doc, ch, g, text)) {
-                CheckEmergencyChannels(rec, ctx.Listener);
+                CheckEmergencyChannels(rec);
                 result = ChannelEditResult::Added;
             }
         }
     }
-    if (ChannelGridListener* grid = ctx.OpenGrid()) grid->reShowGrid(ch);
     return result;
 }
 

@@ -71,8 +71,8 @@ enum class ChannelEditResult { Changed, Added, Deleted, Dropped };
 // deletes the channel unless it is the group's last, a cleared transmit
 // frequency takes the receive frequency; a receive frequency for a channel
 // that does not exist creates it; every other edit of a missing channel is
-// dropped. Adding or deleting repairs the emergency channels; the grid, when
-// open, shows row ch again.
+// dropped. Adding or deleting repairs the emergency channels (the result says
+// so: a window that lists the groups' channels fills its lists again).
 ChannelEditResult SaveChannelEdit(const ChannelContext& ctx, int ch, int fieldCode, std::string_view value);
 ChannelEditResult SaveChannelEdit(const ChannelContext& ctx, int ch, int fieldCode, int position);
 

@@ -10,7 +10,7 @@
 #include "core/channels/ToneList.h"
 #include "core/text/ChannelOpsTexts.h"
 #include "core/text/ChannelTexts.h"
-#include "core/text/FillText.h"
+#include "core/base/FillText.h"
 #include "core/text/SharedTexts.h"
 
 namespace mv {

@@ -4,23 +4,12 @@
 #include <cstdint>
 
 #include "core/base/NumberText.h"
+#include "core/base/Trim.h"
 #include "core/text/SharedTexts.h"
 
 namespace mv {
 
 namespace {
-
-std::string_view TrimTrailingSpaces(std::string_view s)
-{
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-std::string_view TrimSpaces(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    return TrimTrailingSpaces(s);
-}
 
 // Whole hertz; an exact half goes to the even neighbour, as the grid rule
 // wants. Independent of the floating-point rounding mode.
@@ -54,7 +43,7 @@ std::string FormatFreq(double mhz) { return FormatFixed(mhz, FreqDisplayDecimals
 std::string FreqStoreToText(const ChannelContext& ctx, std::string_view stored)
 {
     // The record pads with spaces, so an all-space member is the empty text.
-    const std::string_view s = TrimTrailingSpaces(stored);
+    const std::string_view s = TrimEnd(stored, " ");
     if (s.empty() || s == NoFreqStored) return {};
 
     std::optional<double> value;
@@ -77,7 +66,7 @@ std::string FreqTextToStore(const Document& doc, std::string_view text)
     if (text.empty()) return {};
     // The digits after the point are taken from the text actually converted:
     // a non-numeric entry must not lend its characters to the result.
-    std::string s = IsNumericText(text) ? std::string(TrimSpaces(text))
+    std::string s = IsNumericText(text) ? std::string(Trim(text, " "))
                                         : FormatShortest(doc.BandLowerLimit);
     const std::size_t point = s.find('.');
     if (point == std::string::npos) return s;

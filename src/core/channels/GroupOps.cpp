@@ -5,10 +5,10 @@
 #include "core/channels/ChannelOps.h"
 #include "core/base/NumberText.h"
 #include "core/channels/RowSlots.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 #include "core/text/ChannelOpsTexts.h"
 #include "core/text/ChannelTexts.h"
-#include "core/text/FillText.h"
+#include "core/base/FillText.h"
 
 namespace mv {
 

@@ -6,7 +6,8 @@
 #include "core/channels/ChannelOps.h"
 #include "core/channels/FreqText.h"
 #include "core/base/NumberText.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/base/Trim.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 
@@ -56,7 +57,7 @@ void WriteRowSlots(DataFileRecord& rec, int g, const RowSlots& slots, bool byCha
 
 std::optional<double> StoredFreqMHz(std::string_view stored)
 {
-    while (!stored.empty() && stored.back() == ' ') stored.remove_suffix(1);
+    stored = TrimEnd(stored, " ");
     if (stored.empty() || stored == NoFreqStored || !IsNumericText(stored)) return std::nullopt;
     std::string t(stored.substr(0, 2));
     t.push_back('.');

@@ -3,9 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/channels/BandLimits.h"
 #include "core/document/DocumentOps.h"
-#include "core/text/TrimText.h"
+#include "core/base/Trim.h"
 
 namespace mv {
 
@@ -15,18 +14,10 @@ int BandIndexFromText(std::string_view bandText) { return bandText == Band1Text 
 
 int ModelTypeFromCode(std::string_view modelCode)
 {
-    const std::string_view code = TrimBlanks(modelCode);
+    const std::string_view code = Trim(modelCode);
     if (code == "514") return 249;
     if (code == "6071") return 252;
     return 248;
-}
-
-// One parser for band texts everywhere: the radio decoder and the channel grid use it too.
-void SetBandLimits(Document& doc)
-{
-    const BandLimits limits = BandLimitsFromText(doc.BandText);
-    doc.BandLowerLimit = limits.Lower;
-    doc.BandUpperLimit = limits.Upper;
 }
 
 }  // namespace mv

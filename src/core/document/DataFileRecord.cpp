@@ -2,13 +2,13 @@
 
 #include <cassert>
 
+#include "core/base/Trim.h"
+
 namespace mv {
 
 std::string CutText(std::string_view s)
 {
-    std::size_t end = s.size();
-    while (end > 0 && s[end - 1] == ' ') --end;
-    std::string_view t = s.substr(0, end);
+    std::string_view t = TrimEnd(s, " ");
     const std::size_t nul = t.find('\0');
     if (nul != std::string_view::npos) t = t.substr(0, nul);
     return std::string(t);

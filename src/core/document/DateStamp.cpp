@@ -4,15 +4,6 @@
 
 namespace mv {
 
-namespace {
-std::string ZeroPadded(int value, std::size_t width)
-{
-    std::string s = FormatInteger(value < 0 ? 0 : value);
-    if (s.size() < width) s.insert(0, width - s.size(), '0');
-    return s;
-}
-}  // namespace
-
 std::string DateStamp(int year, int month, int day)
 {
     return ZeroPadded(year, 4) + ZeroPadded(month, 2) + ZeroPadded(day, 2);

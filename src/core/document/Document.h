@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/app/ProgramVersion.h"
 #include "core/document/DataFileRecord.h"
 
 namespace mv {
@@ -11,7 +12,6 @@ namespace mv {
 inline constexpr const char* Band0Text = "28.000000 - 29.700000 MHz";
 inline constexpr const char* Band1Text = "24.715000 - 30.105000 MHz";
 inline constexpr const char* UntitledName = "new.dat";
-inline constexpr const char* ProgramDataVersion = "V700";
 inline constexpr const char* OwnModelCode = "8273";
 
 struct Document {

@@ -7,6 +7,7 @@
 
 #include "core/base/UserPrompt.h"
 #include "core/app/VersionList.h"
+#include "core/document/BandLimits.h"
 #include "core/document/Document.h"
 
 namespace mv {
@@ -14,8 +15,6 @@ namespace mv {
 std::string BandTextFromIndex(int index);
 int BandIndexFromText(std::string_view bandText);
 int ModelTypeFromCode(std::string_view modelCode);
-// Derives BandLowerLimit and BandUpperLimit from doc.BandText.
-void SetBandLimits(Document& doc);
 
 // The record as SaveDataFile writes it: the live record stamped with the
 // document's model code, band and the program's data version.

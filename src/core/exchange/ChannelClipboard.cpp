@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "core/base/NumberText.h"
+#include "core/base/Trim.h"
 #include "core/channels/ChannelOps.h"
 #include "core/exchange/FieldText.h"
 #include "core/exchange/ImportProblem.h"
 #include "core/exchange/TextMatch.h"
 #include "core/text/ChannelOpsTexts.h"
 #include "core/text/ChannelTexts.h"
-#include "core/text/FillText.h"
+#include "core/base/FillText.h"
 
 namespace mv {
 
@@ -29,7 +30,7 @@ ChannelColumn ColumnOfGridField(int c)
 
 std::optional<ChannelColumn> ColumnOfTitle(std::string_view title)
 {
-    const std::string_view t = TrimText(title);
+    const std::string_view t = Trim(title);
     for (int c = 0; c < GridColumns; ++c)
         for (int lang = 1; lang <= 2; ++lang)
             if (SameTextIgnoringCase(t, texts::ChColumnTitles[static_cast<std::size_t>(c)][lang]))
@@ -63,7 +64,7 @@ std::vector<std::string_view> Lines(std::string_view text)
     for (auto& l : lines)
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
     // The line end after the last row is no row of its own.
-    while (!lines.empty() && TrimText(lines.back()).empty()) lines.pop_back();
+    while (!lines.empty() && Trim(lines.back()).empty()) lines.pop_back();
     return lines;
 }
 
@@ -120,12 +121,12 @@ ClipboardRows ParseChannelRowsText(const Document& doc, std::string_view text, i
     std::vector<std::optional<ChannelColumn>> columns;  // per cell of a line; nothing for an untitled tail
     const auto titles = Split(lines.front(), '\t');
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        const std::string_view t = TrimText(titles[i]);
+        const std::string_view t = Trim(titles[i]);
         const auto column = ColumnOfTitle(t);
         if (!column) {
             // Empty titles at the end (a spreadsheet's trailing tabs) are no columns.
             bool restEmpty = true;
-            for (std::size_t j = i; j < titles.size(); ++j) restEmpty = restEmpty && TrimText(titles[j]).empty();
+            for (std::size_t j = i; j < titles.size(); ++j) restEmpty = restEmpty && Trim(titles[j]).empty();
             if (restEmpty) break;
             return Bad(1, std::string(t), FillText(texts::MsgUnknownTitle[lang], {std::string(t)}), lang);
         }
@@ -141,10 +142,10 @@ ClipboardRows ParseChannelRowsText(const Document& doc, std::string_view text, i
         const auto cells = Split(lines[n], '\t');
         bool empty = true;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (TrimText(cells[i]).empty()) continue;
+            if (Trim(cells[i]).empty()) continue;
             if (i >= columns.size())
                 return Bad(lineNo, "",
-                           FillText(texts::MsgCellWithoutTitle[lang], {std::string(TrimText(cells[i]))}), lang);
+                           FillText(texts::MsgCellWithoutTitle[lang], {std::string(Trim(cells[i]))}), lang);
             if (*columns[i] != ChannelColumn::Channel) empty = false;
         }
         if (empty) {

@@ -5,7 +5,7 @@
 
 #include "core/channels/ChannelOps.h"
 #include "core/base/NumberText.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 

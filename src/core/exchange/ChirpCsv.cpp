@@ -10,6 +10,7 @@
 #include "core/channels/ToneList.h"
 #include "core/exchange/Csv.h"
 #include "core/exchange/FieldText.h"
+#include "core/base/Trim.h"
 #include "core/exchange/TextMatch.h"
 
 namespace mv {
@@ -115,8 +116,8 @@ bool LooksLikeChirpCsv(std::string_view text)
     if (t.Rows.empty()) return false;
     bool location = false, frequency = false;
     for (const auto& c : t.Rows.front().Cells) {
-        location = location || SameTextIgnoringCase(TrimText(c.Text), Titles[Location]);
-        frequency = frequency || SameTextIgnoringCase(TrimText(c.Text), Titles[Frequency]);
+        location = location || SameTextIgnoringCase(Trim(c.Text), Titles[Location]);
+        frequency = frequency || SameTextIgnoringCase(Trim(c.Text), Titles[Frequency]);
     }
     return location && frequency;
 }
@@ -134,7 +135,7 @@ public:
     std::string_view Text(int col) const
     {
         const int k = cellOf_[static_cast<std::size_t>(col)];
-        return k < 0 ? std::string_view() : TrimText(row_.Cells[static_cast<std::size_t>(k)].Text);
+        return k < 0 ? std::string_view() : Trim(row_.Cells[static_cast<std::size_t>(k)].Text);
     }
     int CellNumber(int col) const { return cellOf_[static_cast<std::size_t>(col)] + 1; }
 
@@ -169,7 +170,7 @@ public:
     // A DCS code column with the polarity letter of its side ('N' or 'R').
     int DcsAt(int col, char polarity)
     {
-        const std::string_view digits = TrimText(Text(col));
+        const std::string_view digits = Trim(Text(col));
         const auto n = ParseInteger(digits);
         if (!n || *n < 0 || *n > 777) {
             Malformed(col, "\"" + std::string(digits) + "\" is not a DCS code");
@@ -269,7 +270,7 @@ ChannelImport ReadChirpCsv(const Document& doc, std::string_view text)
     cellOf.fill(-1);
     for (std::size_t k = 0; k < head.Cells.size(); ++k)
         for (int c = 0; c < ColCount; ++c)
-            if (SameTextIgnoringCase(TrimText(head.Cells[k].Text), Titles[static_cast<std::size_t>(c)])) {
+            if (SameTextIgnoringCase(Trim(head.Cells[k].Text), Titles[static_cast<std::size_t>(c)])) {
                 if (cellOf[static_cast<std::size_t>(c)] >= 0)
                     in.Errors.push_back({head.Line, static_cast<int>(k) + 1, Titles[static_cast<std::size_t>(c)],
                                          "the column is given twice"});

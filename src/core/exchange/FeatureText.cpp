@@ -4,8 +4,9 @@
 
 #include "core/channels/ChannelView.h"
 #include "core/base/NumberText.h"
+#include "core/base/Trim.h"
 #include "core/exchange/TextMatch.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 #include "core/features/OptFeatureLists.h"
 #include "core/text/FeatureTexts.h"
 
@@ -59,7 +60,7 @@ std::optional<int> FindFeature(std::string_view name)
 {
     for (int e = 0; e < OptFeatureCount; ++e)
         for (int lang = 1; lang <= 2; ++lang)
-            if (SameTextIgnoringCase(TrimText(name), FeatureName(e, lang))) return e;
+            if (SameTextIgnoringCase(Trim(name), FeatureName(e, lang))) return e;
     return std::nullopt;
 }
 
@@ -78,7 +79,7 @@ FieldParse ParseFeature(OptFeatureArray& values, int element, std::string_view t
 {
     if (!ValidElement(element)) return {ParseStatus::Malformed, "no such feature"};
     const FeatureDef& d = Def(element);
-    const std::string_view t = TrimText(text);
+    const std::string_view t = Trim(text);
     std::int16_t& stored = values[static_cast<std::size_t>(element)];
     const std::string name = FeatureName(element);
     if (d.List >= 0) {

@@ -8,6 +8,7 @@
 #include "core/base/NumberText.h"
 #include "core/channels/ToneList.h"
 #include "core/exchange/CollectingPrompt.h"
+#include "core/base/Trim.h"
 #include "core/exchange/TextMatch.h"
 #include "core/text/ChannelTexts.h"
 #include "core/text/SharedTexts.h"
@@ -86,7 +87,7 @@ std::string FormatChannelField(const Document& doc, const ChannelRecord& record,
         // text alone (the band's lower limit) is the answer.
         CollectingPrompt quiet;
         Document& d = const_cast<Document&>(doc);  // ChannelContext wants a mutable document; nothing writes it
-        const ChannelContext ctx{d, quiet, languageIndex, nullptr};
+        const ChannelContext ctx{d, quiet, languageIndex};
         return FreqStoreToText(ctx, (column == C::RxFreq ? record.RxFreq : record.TxFreq).Str());
     }
     case C::Decode:
@@ -105,7 +106,7 @@ std::string FormatChannelField(const Document& doc, const ChannelRecord& record,
 
 ToneParse ParseToneText(std::string_view text)
 {
-    const std::string_view t = TrimText(text);
+    const std::string_view t = Trim(text);
     const auto& list = ToneList();
     for (int k = 0; k < ToneCount; ++k)
         if (SameTextIgnoringCase(t, list[static_cast<std::size_t>(k)])) return {k, {}};
@@ -129,17 +130,17 @@ ToneParse ParseToneText(std::string_view text)
 FreqParse ParseFreqText(const Document& doc, std::string_view text, int languageIndex)
 {
     const auto value = ParseNumericText(text);
-    if (!value) return {0, Fail(ParseStatus::Malformed, texts::MsgNotNumeric + std::string(": ") + Quoted(TrimText(text)))};
+    if (!value) return {0, Fail(ParseStatus::Malformed, texts::MsgNotNumeric + std::string(": ") + Quoted(Trim(text)))};
     CollectingPrompt prompt;
     Document& d = const_cast<Document&>(doc);  // read only: the range check takes a context
-    const ChannelContext ctx{d, prompt, languageIndex, nullptr};
+    const ChannelContext ctx{d, prompt, languageIndex};
     const double f = FreqCheckRange(ctx, *value, false);
     if (!prompt.Messages.empty()) {
         // One line for problem lists: the window's second line (the allowed range) in brackets.
         std::string message = prompt.Messages.front();
         const auto br = message.find("\r\n");
         if (br != std::string::npos) message = message.substr(0, br) + " (" + message.substr(br + 2) + ")";
-        return {0, Fail(ParseStatus::NotHeld, message + " " + Quoted(TrimText(text)))};
+        return {0, Fail(ParseStatus::NotHeld, message + " " + Quoted(Trim(text)))};
     }
     return {f, {}};
 }
@@ -147,7 +148,7 @@ FreqParse ParseFreqText(const Document& doc, std::string_view text, int language
 FieldParse ParseChannelField(const Document& doc, ChannelRecord& record, ChannelColumn column, std::string_view text,
                              int languageIndex)
 {
-    const std::string_view t = TrimText(text);
+    const std::string_view t = Trim(text);
     switch (column) {
     case C::Channel: {
         const auto ch = ParseInteger(t);
@@ -208,7 +209,7 @@ std::vector<FieldParse> ReadChannelCells(const Document& doc, ChannelRecord& rec
         const ChannelCell& cell = cells[i];
         if (cell.Column == C::TxFreq) txGiven = true;
         // A cell left empty keeps a new channel's setting: for TX that is RX.
-        if (empty == EmptyCell::NewChannel && cell.Column != C::RxFreq && TrimText(cell.Text).empty()) {
+        if (empty == EmptyCell::NewChannel && cell.Column != C::RxFreq && Trim(cell.Text).empty()) {
             if (cell.Column == C::TxFreq) record.TxFreq = record.RxFreq;
             return;
         }

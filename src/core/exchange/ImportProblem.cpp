@@ -2,7 +2,7 @@
 
 #include "core/base/NumberText.h"
 #include "core/text/ChannelOpsTexts.h"
-#include "core/text/FillText.h"
+#include "core/base/FillText.h"
 
 namespace mv {
 

@@ -4,6 +4,7 @@
 
 #include "core/channels/ChannelOps.h"
 #include "core/base/NumberText.h"
+#include "core/base/Trim.h"
 #include "core/exchange/Csv.h"
 #include "core/exchange/FieldText.h"
 #include "core/exchange/TextMatch.h"
@@ -18,7 +19,7 @@ constexpr const char* GroupTitle = "Group";
 
 std::optional<int> GroupFromText(std::string_view text)
 {
-    const std::string_view t = TrimText(text);
+    const std::string_view t = Trim(text);
     for (std::size_t g = 0; g < texts::ChGroupLetters.size(); ++g)
         if (SameTextIgnoringCase(t, texts::ChGroupLetters[g])) return static_cast<int>(g);
     return std::nullopt;
@@ -48,7 +49,7 @@ bool LooksLikeOwnCsv(std::string_view text)
     const CsvTable t = ReadCsv(text.substr(0, text.find('\n')));
     if (t.Rows.empty()) return false;
     for (const auto& c : t.Rows.front().Cells)
-        if (SameTextIgnoringCase(TrimText(c.Text), GroupTitle)) return true;
+        if (SameTextIgnoringCase(Trim(c.Text), GroupTitle)) return true;
     return false;
 }
 
@@ -63,7 +64,7 @@ ChannelImport ReadOwnCsv(const Document& doc, std::string_view text)
     std::vector<int> columnOf(head.Cells.size(), -2);
     std::map<int, int> seen;  // column id -> cell number
     for (const CsvCell& cell : head.Cells) {
-        const std::string_view title = TrimText(cell.Text);
+        const std::string_view title = Trim(cell.Text);
         int id = -2;
         if (SameTextIgnoringCase(title, GroupTitle)) id = -1;
         else if (const auto c = FindChannelColumn(title)) id = static_cast<int>(*c);

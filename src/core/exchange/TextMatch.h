@@ -5,9 +5,6 @@
 
 namespace mv {
 
-// Spaces and tabs around text removed.
-std::string_view TrimText(std::string_view text);
-
 // Equal when ASCII letters are compared without case; other bytes must match.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 

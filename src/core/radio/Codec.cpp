@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/channels/BandLimits.h"
+#include "core/document/BandLimits.h"
 #include "core/radio/ChannelSlot.h"
 #include "core/radio/CodePage.h"
 #include "core/radio/CodecBytes.h"
@@ -90,7 +90,7 @@ void DecodeIdentification(const RadioImage& image, int identBandIndex, Document&
     if (doc.ModelCode.empty() || doc.ModelCode == PlaceholderModelCode) doc.ModelCode = OwnModelCode;
     // The radio's band becomes the document's; the limits follow from it.
     doc.BandText = band == 1 ? Band1Text : Band0Text;
-    RefreshBandLimits(doc);
+    SetBandLimits(doc);
 }
 
 void DecodeMessageLines(const RadioImage& image, DataFileRecord& r)

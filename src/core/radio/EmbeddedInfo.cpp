@@ -3,6 +3,7 @@
 #include "core/document/FixedText.h"
 #include "core/radio/Codec.h"
 #include "core/radio/CodePage.h"
+#include "core/text/InfoTexts.h"
 
 namespace mv {
 
@@ -89,6 +90,27 @@ std::string ShownInfoValue(const EmbeddedInfo& info, InfoField field, std::strin
     case InfoField::Seller: return CutText(info.Seller);
     }
     return {};
+}
+
+const TextTable& texts::InfoFieldCaption(InfoField field)
+{
+    switch (field) {
+    case InfoField::AreaCode: return CapAreaCode;
+    case InfoField::ManufactureCode: return CapManufactureCode;
+    case InfoField::UserCode: return CapUserCode;
+    case InfoField::RadioType: return CapRadioType;
+    case InfoField::Frequency: return CapFrequency;
+    case InfoField::SerialNumber: return CapSerialNumber;
+    case InfoField::ProductionDate: return CapProductionDate;
+    case InfoField::MaintainedDate: return CapMaintainedDate;
+    case InfoField::Version: return CapVersion;
+    case InfoField::MaintainedReason: return CapMaintainedReason;
+    case InfoField::DealerCode: return CapDealerCode;
+    case InfoField::StockDate: return CapStockDate;
+    case InfoField::SellDate: return CapSellDate;
+    case InfoField::Seller: return CapSeller;
+    }
+    return CapAreaCode;
 }
 
 }  // namespace mv

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/radio/MemoryMap.h"
+#include "core/text/TextTable.h"
 
 namespace mv {
 
@@ -98,6 +99,11 @@ constexpr std::array<InfoField, 14> InfoFieldOrder{
 
 // The field's member name ("SerialNumber"), used as a key by the command line.
 const char* InfoFieldName(InfoField field);
+
+namespace texts {
+// The caption of a field's label (core/text/InfoTexts.h; shown through InfoCaption).
+const TextTable& InfoFieldCaption(InfoField field);
+}  // namespace texts
 
 // What the window shows: the field without trailing spaces, cut before its
 // first NUL; Version and RadioType unchanged; Frequency is bandText.

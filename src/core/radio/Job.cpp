@@ -2,6 +2,7 @@
 
 #include "core/radio/Job.h"
 
+#include "core/base/FillText.h"
 #include "core/radio/Codec.h"
 #include "core/radio/MemoryMap.h"
 #include "core/text/LinkTexts.h"
@@ -108,10 +109,8 @@ bool ProgrammingJob::OpenJobPort()
     if (result.Opened) return true;
     std::string text =
         texts::WithReasonLine(texts::MsgPortFailure.In(Language()), CurrentPortSettings().PortName, result.Reason);
-    const auto addHint = [&text](std::string hint, const std::string& value) {
-        const auto at = hint.find("%1");
-        if (at != std::string::npos) hint.replace(at, 2, value);
-        text += "\r\n" + hint;
+    const auto addHint = [&text](const std::string& hint, const std::string& value) {
+        text += "\r\n" + FillText(hint, {value});
     };
     if (!result.PermissionGroup.empty()) addHint(texts::MsgPortPermission.In(Language()), result.PermissionGroup);
     if (result.Refused || !result.PermissionGroup.empty())

@@ -12,6 +12,7 @@
 #include "core/base/UserPrompt.h"
 #include "core/app/VersionList.h"
 #include "core/document/Document.h"
+#include "core/radio/BackupStore.h"
 #include "core/radio/CodePage.h"
 #include "core/radio/EmbeddedInfo.h"
 #include "core/radio/Frames.h"
@@ -20,8 +21,7 @@
 #include "core/radio/JobPlan.h"
 #include "core/radio/PortSearch.h"
 #include "core/radio/RadioImage.h"
-#include "core/transfer/Backups.h"
-#include "core/transfer/JobOutcome.h"
+#include "core/radio/JobOutcome.h"
 
 namespace mv {
 

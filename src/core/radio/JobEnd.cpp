@@ -1,6 +1,7 @@
 // The end of a job, the connection prompts, the identification step and the hand
 // over to and back from the port search.
 
+#include "core/base/FillText.h"
 #include "core/radio/Codec.h"
 #include "core/radio/Job.h"
 #include "core/text/LinkTexts.h"
@@ -90,7 +91,7 @@ void ProgrammingJob::KeepBackup()
         backupPath_ = *path;
         return;
     }
-    Ask(FillIn(texts::MsgBackupFailed.In(Language()), error), PromptButtons::Ok, PromptIcon::Warning);
+    Ask(FillText(texts::MsgBackupFailed.In(Language()), {error}), PromptButtons::Ok, PromptIcon::Warning);
 }
 
 int ProgrammingJob::BytesTotal() const

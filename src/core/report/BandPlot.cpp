@@ -6,7 +6,8 @@
 
 #include "core/channels/ChannelOps.h"
 #include "core/base/NumberText.h"
-#include "core/report/TextTemplate.h"
+#include "core/base/FillText.h"
+#include "core/base/Trim.h"
 #include "core/text/ChannelTexts.h"
 #include "core/text/ReportTexts.h"
 
@@ -17,7 +18,7 @@ namespace {
 // Stored form "28015000" (two digits before the megahertz point) in MHz.
 std::optional<double> StoredMhz(std::string_view stored)
 {
-    while (!stored.empty() && (stored.back() == ' ' || stored.back() == '\0')) stored.remove_suffix(1);
+    stored = TrimEnd(stored, std::string_view(" \0", 2));
     if (stored.size() < 3 || !IsNumericText(stored) || stored.find('.') != std::string_view::npos)
         return std::nullopt;
     std::string t(stored.substr(0, 2));
@@ -109,10 +110,8 @@ std::string BandMarkText(const BandMark& mark, int languageIndex)
     const auto letter = mark.Group >= 0 && mark.Group < GroupCount
                             ? std::string(texts::ChGroupLetters[static_cast<std::size_t>(mark.Group)])
                             : std::string();
-    return FillTemplate(texts::BandPictureMarkTip.In(languageIndex), {{"{group}", letter},
-                                                                      {"{ch}", FormatInteger(mark.ChNo)},
-                                                                      {"{rx}", mark.RxText},
-                                                                      {"{tx}", mark.TxText}});
+    return FillText(texts::BandPictureMarkTip.In(languageIndex),
+                    {letter, FormatInteger(mark.ChNo), mark.RxText, mark.TxText});
 }
 
 }  // namespace mv

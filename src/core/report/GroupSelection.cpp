@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
+#include "core/base/Trim.h"
 #include "core/document/DataFileRecord.h"
 
 namespace mv {
-
-namespace {
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 std::optional<int> GroupFromText(std::string_view text)
 {

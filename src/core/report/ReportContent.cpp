@@ -5,7 +5,8 @@
 #include "core/base/NumberText.h"
 #include "core/document/FixedText.h"
 #include "core/features/MessageLine.h"
-#include "core/report/TextTemplate.h"
+#include "core/base/FillText.h"
+#include "core/base/Trim.h"
 #include "core/text/ChannelTexts.h"
 #include "core/text/ReportTexts.h"
 
@@ -25,11 +26,7 @@ std::string GroupLetter(int g) { return std::string(texts::ChGroupLetters[static
 
 std::string Shown(const CodePage& codes, std::string_view bytes) { return codes.ToUtf8(TrimAtNul(bytes)); }
 
-std::string TrimRight(std::string s)
-{
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
+std::string TrimRight(const std::string& s) { return std::string(TrimEnd(s, " ")); }
 
 ReportTable GroupTable(const Document& doc, int g, int lang)
 {
@@ -116,8 +113,7 @@ std::string ReportFileName(const std::string& path)
 
 std::string PageNumberText(int page, int count, int lang)
 {
-    return FillTemplate(texts::ReportPageNumber.In(lang),
-                        {{"{page}", FormatInteger(page)}, {"{count}", FormatInteger(count)}});
+    return FillText(texts::ReportPageNumber.In(lang), {FormatInteger(page), FormatInteger(count)});
 }
 
 }  // namespace mv

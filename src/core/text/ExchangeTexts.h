@@ -1,7 +1,7 @@
 #pragma once
 // Texts of File > Import Channels... and File > Export Channels...: the menu
-// captions, the file types and the messages. %N stands for a number of
-// channels, %G for a group letter.
+// captions, the file types and the messages. %1 stands for a number of
+// channels, %2 for a group letter (FillText).
 
 #include <array>
 #include <string_view>
@@ -21,12 +21,12 @@ inline constexpr TextTable FilterChirpCsv{"CHIRP CSV (*.csv)", "CHIRP CSV (*.csv
 
 inline constexpr TextTable MsgImportRefused{"The file was not imported:", "未导入该文件："};
 inline constexpr TextTable MsgImportReplaceOrAppend{
-    "Import %N channels into group %G.\r\nReplace the group's channels (Yes), or append them after its last "
+    "Import %1 channels into group %2.\r\nReplace the group's channels (Yes), or append them after its last "
     "channel (No)?",
-    "将 %N 个信道导入 %G 组。\r\n替换该组的信道（是），还是追加到该组最后一个信道之后（否）？"};
+    "将 %1 个信道导入 %2 组。\r\n替换该组的信道（是），还是追加到该组最后一个信道之后（否）？"};
 inline constexpr TextTable MsgImportNothing{"The file holds no channel this radio can take.",
                                             "该文件中没有本机可用的信道。"};
-inline constexpr TextTable MsgImportDone{"%N channels imported into group %G.", "已导入 %N 个信道到 %G 组。"};
+inline constexpr TextTable MsgImportDone{"%1 channels imported into group %2.", "已导入 %1 个信道到 %2 组。"};
 inline constexpr TextTable MsgImportSkipped{"Rows skipped:", "跳过的行："};
 // Follows the file's name.
 inline constexpr TextTable MsgExportFailed{"could not be written.", "无法写入。"};

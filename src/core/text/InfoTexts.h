@@ -3,10 +3,11 @@
 //
 // This window is English only when the language is 1 and Chinese for every
 // other value, unlike the shared tables: look its captions up with InfoCaption.
+// Which caption labels which field is the fields' own business
+// (InfoFieldCaption, core/radio/EmbeddedInfo.h).
 
 #include <string>
 
-#include "core/radio/EmbeddedInfo.h"
 #include "core/text/TextTable.h"
 
 namespace mv::texts {
@@ -34,28 +35,6 @@ inline constexpr TextTable CapDealerInformation{"Dealer Information", "销售商
 inline std::string InfoCaption(const TextTable& table, int languageIndex)
 {
     return std::string(languageIndex == 1 ? table.En : table.Zh);
-}
-
-// The caption of a field's label.
-inline const TextTable& InfoFieldCaption(InfoField field)
-{
-    switch (field) {
-    case InfoField::AreaCode: return CapAreaCode;
-    case InfoField::ManufactureCode: return CapManufactureCode;
-    case InfoField::UserCode: return CapUserCode;
-    case InfoField::RadioType: return CapRadioType;
-    case InfoField::Frequency: return CapFrequency;
-    case InfoField::SerialNumber: return CapSerialNumber;
-    case InfoField::ProductionDate: return CapProductionDate;
-    case InfoField::MaintainedDate: return CapMaintainedDate;
-    case InfoField::Version: return CapVersion;
-    case InfoField::MaintainedReason: return CapMaintainedReason;
-    case InfoField::DealerCode: return CapDealerCode;
-    case InfoField::StockDate: return CapStockDate;
-    case InfoField::SellDate: return CapSellDate;
-    case InfoField::Seller: return CapSeller;
-    }
-    return CapAreaCode;
 }
 
 }  // namespace mv::texts

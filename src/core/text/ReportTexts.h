@@ -23,16 +23,16 @@ inline constexpr TextTable ReportProgDate{"Programming Date", "写频日期"};
 inline constexpr TextTable ReportFirmware{"Firmware Version", "固件版本"};
 inline constexpr TextTable ReportMessages{"Embedded Message", "嵌入信息"};
 inline constexpr std::array<TextTable, 2> ReportMessageLines{{{"Line 1", "第1行"}, {"Line 2", "第2行"}}};
-// {page} and {count} are replaced by the numbers.
-inline constexpr TextTable ReportPageNumber{"Page {page} of {count}", "第 {page} 页，共 {count} 页"};
+// %1 the page, %2 the number of pages (FillText).
+inline constexpr TextTable ReportPageNumber{"Page %1 of %2", "第 %1 页，共 %2 页"};
 
 inline constexpr TextTable BandPictureTitle{"Channels on the Band", "频段上的信道"};
 inline constexpr TextTable BandPictureRx{"RX frequency", "接收频率"};
 inline constexpr TextTable BandPictureTx{"TX frequency (where it differs)", "发射频率（不同时）"};
 inline constexpr TextTable BandPictureHide{"Hide Band Picture", "隐藏频段图"};
 inline constexpr TextTable BandPictureShow{"Show Band Picture", "显示频段图"};
-// Tooltip of a mark: "Group A, CH 12: RX 28.015000, TX 28.115000".
-inline constexpr TextTable BandPictureMarkTip{"Group {group}, CH {ch}: RX {rx}, TX {tx}",
-                                              "组 {group}，信道 {ch}：接收 {rx}，发射 {tx}"};
+// Tooltip of a mark: "Group A, CH 12: RX 28.015000, TX 28.115000" (group, channel, RX, TX).
+inline constexpr TextTable BandPictureMarkTip{"Group %1, CH %2: RX %3, TX %4",
+                                              "组 %1，信道 %2：接收 %3，发射 %4"};
 
 }  // namespace mv::texts

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "core/base/NumberText.h"
 #include "core/document/Document.h"
 #include "core/radio/Codec.h"
 #include "core/radio/CodePage.h"
@@ -11,15 +12,6 @@
 namespace mv {
 
 namespace {
-
-void AppendNumber(std::string& out, int value, int width)
-{
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value < 0 ? 0 : value);
-    const std::string digits(buf, r.ptr);
-    if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
-    out += digits;
-}
 
 bool ReadNumber(const std::string& text, std::size_t at, std::size_t width, int& value)
 {
@@ -48,22 +40,13 @@ bool Newer(const BackupName& a, const BackupName& b)
 
 std::string BackupFileName(const BackupTime& t, const std::string& model, int band)
 {
-    std::string name;
-    AppendNumber(name, t.Year, 4);
-    name += '-';
-    AppendNumber(name, t.Month, 2);
-    name += '-';
-    AppendNumber(name, t.Day, 2);
-    name += '_';
-    AppendNumber(name, t.Hour, 2);
-    AppendNumber(name, t.Minute, 2);
-    AppendNumber(name, t.Second, 2);
-    name += '_';
+    std::string name = ZeroPadded(t.Year, 4) + '-' + ZeroPadded(t.Month, 2) + '-' + ZeroPadded(t.Day, 2) + '_' +
+                       ZeroPadded(t.Hour, 2) + ZeroPadded(t.Minute, 2) + ZeroPadded(t.Second, 2) + '_';
     std::string safeModel;
     for (char c : model) safeModel += SafeNameChar(c) && c != '-' ? c : '_';
     name += safeModel.empty() ? "_" : safeModel;
     name += "_band";
-    AppendNumber(name, band, 1);
+    name += ZeroPadded(band, 1);
     return name + BackupExtension;
 }
 
@@ -110,23 +93,6 @@ std::vector<std::string> BackupsToPrune(const std::vector<std::string>& fileName
     if (keep < 0) keep = 0;
     if (sorted.size() <= static_cast<std::size_t>(keep)) return {};
     return std::vector<std::string>(sorted.begin() + keep, sorted.end());
-}
-
-std::string BackupTimeText(const BackupTime& t)
-{
-    std::string s;
-    AppendNumber(s, t.Year, 4);
-    s += '-';
-    AppendNumber(s, t.Month, 2);
-    s += '-';
-    AppendNumber(s, t.Day, 2);
-    s += ' ';
-    AppendNumber(s, t.Hour, 2);
-    s += ':';
-    AppendNumber(s, t.Minute, 2);
-    s += ':';
-    AppendNumber(s, t.Second, 2);
-    return s;
 }
 
 }  // namespace mv

@@ -1,25 +1,16 @@
 #pragma once
-// Backups of the radio's memory: what a backup file is called, which ones are
-// kept, and the seam through which the job stores them (the files themselves are
-// the platform's business).
+// Backups of the radio's memory: what a backup file is called and which ones
+// are kept. The seam through which the job stores them is the job's own
+// (core/radio/BackupStore.h); the files themselves are the platform's business.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/radio/BackupStore.h"
 #include "core/radio/RadioImage.h"
 
 namespace mv {
-
-// A moment of local time, as a backup's name records it.
-struct BackupTime {
-    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
-    bool operator==(const BackupTime& o) const
-    {
-        return Year == o.Year && Month == o.Month && Day == o.Day && Hour == o.Hour && Minute == o.Minute &&
-               Second == o.Second;
-    }
-};
 
 inline constexpr int BackupsKept = 50;
 inline constexpr const char* BackupExtension = ".img";
@@ -54,21 +45,7 @@ std::vector<std::string> BackupsNewestFirst(const std::vector<std::string>& file
 // The backups beyond the newest `keep`: the ones to delete.
 std::vector<std::string> BackupsToPrune(const std::vector<std::string>& fileNames, int keep = BackupsKept);
 
-// "2026-12-13 15:02:45"
-std::string BackupTimeText(const BackupTime& time);
-
 // The channels a backup holds: the sum of the six groups' counts once decoded.
 int ChannelsInUse(const RadioImage& image);
-
-// Where the job keeps the radio's memory after a completed read.
-class BackupStore {
-public:
-    virtual ~BackupStore() = default;
-    // Stores the image; the file's name, or nullopt with error set.
-    virtual std::optional<std::string> Keep(const RadioImage& image, const std::string& model, int band,
-                                            std::string& error) = 0;
-    // The time of the newest backup, if there is one.
-    virtual std::optional<BackupTime> Newest() = 0;
-};
 
 }  // namespace mv

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "core/base/FillText.h"
 #include "core/radio/Codec.h"
 #include "core/radio/MemoryMap.h"
 #include "core/text/TransferTexts.h"
-#include "core/transfer/JobOutcome.h"
 
 namespace mv {
 
@@ -78,8 +78,9 @@ std::string AddressText(std::size_t address)
 std::string VerifyMessage(const VerifyReport& report, int lang)
 {
     if (report.Passed()) return texts::MsgVerifyPassed.In(lang);
-    std::string text = FillIn(texts::MsgVerifyFailed.In(lang), Dec(report.Changes.size()),
-                              report.FirstDifference ? AddressText(*report.FirstDifference) : std::string("-"));
+    std::string text = FillText(texts::MsgVerifyFailed.In(lang),
+                                {Dec(report.Changes.size()),
+                                 report.FirstDifference ? AddressText(*report.FirstDifference) : std::string("-")});
     for (const DocumentChange& c : report.Changes) text += "\n" + FormatChange(c);
     return text;
 }
@@ -87,7 +88,7 @@ std::string VerifyMessage(const VerifyReport& report, int lang)
 std::string CompareHeading(std::size_t differences, int lang)
 {
     if (differences == 0) return texts::MsgCompareSame.In(lang);
-    return FillIn(texts::MsgCompareDifferences.In(lang), Dec(differences));
+    return FillText(texts::MsgCompareDifferences.In(lang), {Dec(differences)});
 }
 
 }  // namespace mv

@@ -11,7 +11,7 @@
 
 #include "platform/LocaleLayer.h"
 #include "core/app/InstallPaths.h"
-#include "core/app/StartUp.h"
+#include "core/document/StartUp.h"
 #include "core/base/UserPrompt.h"
 #include "core/radio/CodePage.h"
 #include "core/radio/EmbeddedInfo.h"

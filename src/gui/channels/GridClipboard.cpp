@@ -26,7 +26,7 @@
 #include "gui/channels/frmCommChInfo.h"
 #include "core/text/ChannelOpsTexts.h"
 #include "core/text/ChannelTexts.h"
-#include "core/text/FillText.h"
+#include "core/base/FillText.h"
 
 namespace mv::gui {
 

@@ -14,7 +14,7 @@
 #include "core/channels/ChannelView.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/dialogs/FrmComSet.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 #include "core/text/ChannelTexts.h"
 
 namespace mv::gui {

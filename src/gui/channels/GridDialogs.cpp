@@ -13,7 +13,7 @@
 #include "core/base/NumberText.h"
 #include "core/text/ChannelOpsTexts.h"
 #include "core/text/ChannelTexts.h"
-#include "core/text/FillText.h"
+#include "core/base/FillText.h"
 #include "core/text/SharedTexts.h"
 
 namespace mv::gui {

@@ -149,14 +149,14 @@ void frmCommChInfo::SaveShowGridData()
             HideEditor(text1_);
             const QString typed = text1_->text();
             if (cell) cell->setText(FormatTyped(typed));
-            ChangeDocument(ctx_, StepCaption(editRow_, editCol_),
-                           [&] { SaveChannelEdit(Channels(), editRow_, editCol_, U(typed)); }, this);
+            StoreCellEdit(editRow_, editCol_,
+                          [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(typed)); });
         } else {
             QComboBox* list = ListEditor(editCol_ - 2);
             if (!list || list->isHidden()) return;
             if (cell) cell->setText(list->currentText());
-            ChangeDocument(ctx_, StepCaption(editRow_, editCol_),
-                           [&] { SaveChannelEdit(Channels(), editRow_, editCol_, list->currentIndex()); }, this);
+            StoreCellEdit(editRow_, editCol_,
+                          [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, list->currentIndex()); });
         }
     });
     // After a failure the row shows what the record holds, not what was typed.
@@ -178,8 +178,8 @@ void frmCommChInfo::Text1_Validate()
         if (text1_->isHidden()) return;
         // Hidden first, so the cell entry that follows does not store it again.
         HideEditor(text1_);
-        ChangeDocument(ctx_, StepCaption(editRow_, editCol_),
-                       [&] { SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text())); }, this);
+        StoreCellEdit(editRow_, editCol_,
+                      [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text())); });
     });
 }
 
@@ -198,13 +198,25 @@ void frmCommChInfo::CommitEdit()
     Guarded(texts::chinfo_error::SaveShowGridData, [this] {
         if (editRow_ <= 0 || editCol_ <= 0) return;
         if (!text1_->isHidden()) {
-            ChangeDocument(ctx_, StepCaption(editRow_, editCol_),
-                           [&] { SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text())); }, this);
+            StoreCellEdit(editRow_, editCol_,
+                          [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text())); });
             text1_->setText(CellText(editRow_, editCol_));
         } else if (editCol_ >= field::Busy) {
             SaveShowGridData();
         }
     });
+}
+
+void frmCommChInfo::StoreCellEdit(int row, int col, const std::function<ChannelEditResult()>& save)
+{
+    ChannelEditResult result = ChannelEditResult::Dropped;
+    ChangeDocument(ctx_, StepCaption(row, col), [&] { result = save(); }, this);
+    // This window is the step's source: the other windows show the change on the
+    // document-changed signal, this one shows its own row, also when nothing was
+    // stored (the record's value replaces what was typed).
+    if (!chInfoOpen_) return;
+    if (result == ChannelEditResult::Added || result == ChannelEditResult::Deleted) InitComboList();
+    if (row >= 1 && row <= RowCount) reShowGrid(row);
 }
 
 QString frmCommChInfo::StepCaption(int row, int col) const

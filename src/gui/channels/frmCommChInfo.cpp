@@ -367,7 +367,7 @@ void frmCommChInfo::SetGridData2()
 
 ChannelContext frmCommChInfo::Channels()
 {
-    return ChannelContext{ctx_.Doc, *ctx_.Prompt, ctx_.Lang(), this};
+    return ChannelContext{ctx_.Doc, *ctx_.Prompt, ctx_.Lang()};
 }
 
 bool frmCommChInfo::Guarded(const char* failureText, const std::function<void()>& procedure)

@@ -4,9 +4,11 @@
 // and each group's emergency channel.
 //
 // The window keeps nothing of the document. Every cell the user leaves goes
-// through SaveChannelEdit at once, and SaveChannelEdit asks the window (as its
-// ChannelGridListener) to show the row again from the record. The window only
-// remembers which cell is being edited.
+// through SaveChannelEdit at once, as one step of the edit history with this
+// window as its source; the window then shows the row again from the record
+// (and refills the emergency lists when a channel came or went), the other
+// windows follow on the document-changed signal. The window only remembers
+// which cell is being edited.
 //
 // Grid coordinates follow the table the user sees: row 0 is the title row and
 // rows 1..60 are the channels; column 0 holds the channel numbers and columns
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "core/channels/ChannelContext.h"
+#include "core/channels/ChannelOps.h"
 #include "core/channels/ChannelRows.h"
 #include "gui/channels/RowCommands.h"
 #include "gui/editors/ChannelGridColumns.h"
@@ -46,8 +49,7 @@ class BandPanel;
 
 class frmCommChInfo : public QWidget,
                       public EditorWindow,
-                      public ChannelGridColumns,
-                      public ChannelGridListener {
+                      public ChannelGridColumns {
     Q_OBJECT
 public:
     static constexpr int RowCount = 60;      // channel rows 1..60
@@ -64,12 +66,12 @@ public:
     static QWidget* Create(AppContext& ctx, frmMain& main);
 
     // Operations other windows and the channel operations call.
-    void InitComboList() override;
+    void InitComboList();
     void ReShowChInfoByLanguage();
     void SetGridData2();
-    void reShowGrid(int row) override;
+    void reShowGrid(int row);
     void SetEditNoVisable();
-    bool IsChInfoOpen() const override { return chInfoOpen_; }
+    bool IsChInfoOpen() const { return chInfoOpen_; }
     bool IsChInfoShown() const { return chInfoShown_; }
     void SetOptionColumnsVisible(bool visible) override;
     void CommitEdit() override;
@@ -194,8 +196,11 @@ private:
     bool PerformRowOp(const std::string& caption, const std::function<ChannelOpResult(Document&)>& op);
     void ShowAfterRowOp(const std::vector<int>& rows);
 
-    // The context the channel operations work in, with this window as the grid.
+    // The context the channel operations work in.
     ChannelContext Channels();
+    // Stores the edit of cell (row, col) that save makes, as one step of the
+    // edit history, then shows the row again from the record.
+    void StoreCellEdit(int row, int col, const std::function<ChannelEditResult()>& save);
     // Runs a procedure; an unexpected failure shows its message and ends only
     // that procedure, the window stays open.
     bool Guarded(const char* failureText, const std::function<void()>& procedure);

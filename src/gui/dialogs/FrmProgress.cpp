@@ -12,7 +12,7 @@
 #include "gui/dialogs/ProgressTexts.h"
 #include "core/text/SharedTexts.h"
 #include "core/text/TransferTexts.h"
-#include "core/transfer/JobOutcome.h"
+#include "core/base/FillText.h"
 #include "core/transfer/Progress.h"
 
 namespace mv::gui {
@@ -146,11 +146,11 @@ void FrmProgress::RequestCancel()
 void FrmProgress::SetTransfer(int done, int total, double bytesPerSecond, std::optional<double> secondsLeft)
 {
     const int lang = languageIndex_;
-    QString text = Q(FillIn(texts::CapBytesDone.In(lang), U(Thousands(done)), U(Thousands(total))));
+    QString text = Q(FillText(texts::CapBytesDone.In(lang), {U(Thousands(done)), U(Thousands(total))}));
     if (bytesPerSecond > 0)
         text += QStringLiteral("   ") +
-                Q(FillIn(texts::CapRate.In(lang), U(Thousands(static_cast<int>(bytesPerSecond + 0.5)))));
-    if (secondsLeft) text += QStringLiteral("   ") + Q(FillIn(texts::CapTimeLeft.In(lang), DurationText(*secondsLeft)));
+                Q(FillText(texts::CapRate.In(lang), {U(Thousands(static_cast<int>(bytesPerSecond + 0.5)))}));
+    if (secondsLeft) text += QStringLiteral("   ") + Q(FillText(texts::CapTimeLeft.In(lang), {DurationText(*secondsLeft)}));
     transfer_->setText(text);
 }
 

@@ -12,6 +12,7 @@
 #include "gui/dialogs/FrmCheckConnection.h"
 #include "gui/main/RadioCommands.h"
 #include "gui/main/frmMain.h"
+#include "core/base/FillText.h"
 #include "core/text/DiagTexts.h"
 #include "core/text/MainTexts.h"
 
@@ -19,12 +20,6 @@ namespace mv::gui {
 
 namespace {
 
-std::string Filled(std::string text, const std::string& first, const std::string& second = {})
-{
-    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, first);
-    if (const auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
-    return text;
-}
 
 }  // namespace
 
@@ -74,10 +69,10 @@ void Diagnostics::SaveDiagnosticReport()
     std::string error;
     if (WriteFileAtomically(U(path), ReportText(), &error)) {
         qCInfo(lcStartUp).noquote() << "diagnostic report saved as" << path;
-        ctx.Prompt->Ask(Filled(texts::MsgReportSaved.In(lang), U(path)), PromptButtons::Ok, PromptIcon::Information);
+        ctx.Prompt->Ask(FillText(texts::MsgReportSaved.In(lang), {U(path)}), PromptButtons::Ok, PromptIcon::Information);
     } else {
         qCWarning(lcStartUp).noquote() << "diagnostic report not saved as" << path << ":" << Q(error);
-        ctx.Prompt->Ask(Filled(texts::MsgReportNotSaved.In(lang), U(path), error), PromptButtons::Ok,
+        ctx.Prompt->Ask(FillText(texts::MsgReportNotSaved.In(lang), {U(path), error}), PromptButtons::Ok,
                         PromptIcon::Error);
     }
 }

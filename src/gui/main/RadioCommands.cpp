@@ -14,9 +14,9 @@
 #include "gui/dialogs/FrmCompare.h"
 #include "gui/dialogs/FrmEMG.h"
 #include "gui/dialogs/FrmRestoreBackup.h"
+#include "core/base/FillText.h"
 #include "core/text/SharedTexts.h"
 #include "core/text/TransferTexts.h"
-#include "core/transfer/JobOutcome.h"
 #include "core/transfer/Progress.h"
 #include "core/transfer/WriteCheck.h"
 #include "gui/editors/EditorWindow.h"
@@ -192,7 +192,7 @@ void RadioCommands::RestoreBackup()
     RadioImage image{};
     QString error;
     if (!platform::ReadRadioImageFile(window.ChosenPath(), image, error)) {
-        ctx.Prompt->Tell(FillIn(texts::MsgBackupUnreadable.In(ctx.Lang()), U(error)), PromptIcon::Error);
+        ctx.Prompt->Tell(FillText(texts::MsgBackupUnreadable.In(ctx.Lang()), {U(error)}), PromptIcon::Error);
         return;
     }
     StartingJob();

@@ -11,6 +11,7 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/app/QtText.h"
 #include "core/base/FileIo.h"
+#include "core/base/FillText.h"
 #include "core/base/NumberText.h"
 #include "core/exchange/ChannelListFile.h"
 #include "core/exchange/Importer.h"
@@ -31,14 +32,6 @@ ProblemListForm Listed()
     ProblemListForm form;
     form.Limit = ListedProblems;
     return form;
-}
-
-std::string Filled(std::string text, const std::string& n, const std::string& group)
-{
-    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"%N", n}, {"%G", group}})
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-            text.replace(at, mark.size(), value);
-    return text;
 }
 
 }  // namespace
@@ -74,7 +67,7 @@ void frmMain::ImportChannels()
     const std::string letter(texts::ChGroupLetters[static_cast<std::size_t>(g)]);
     if (importer.ChannelCount() > 0) {
         const std::string count = FormatInteger(static_cast<long long>(importer.ChannelCount()));
-        const PromptAnswer answer = ctx_.Prompt->Ask(Filled(texts::MsgImportReplaceOrAppend.In(lang), count, letter),
+        const PromptAnswer answer = ctx_.Prompt->Ask(FillText(texts::MsgImportReplaceOrAppend.In(lang), {count, letter}),
                                                      PromptButtons::YesNoCancel, PromptIcon::Question);
         if (answer != PromptAnswer::Yes && answer != PromptAnswer::No) return;
         importer.Options().Mode = answer == PromptAnswer::No ? ImportMode::Append : ImportMode::Replace;
@@ -87,7 +80,7 @@ void frmMain::ImportChannels()
         while (!step.empty() && step.back() == '.') step.pop_back();
         ReplaceDocumentRecord(result.Record, step);
     }
-    std::string shown = report.Taken > 0 ? Filled(texts::MsgImportDone.In(lang), FormatInteger(report.Taken), letter)
+    std::string shown = report.Taken > 0 ? FillText(texts::MsgImportDone.In(lang), {FormatInteger(report.Taken), letter})
                                          : texts::MsgImportNothing.In(lang);
     if (!report.Skipped.empty())
         shown += "\r\n\r\n" + texts::MsgImportSkipped.In(lang) + "\r\n" + ProblemLines(report.Skipped, Listed());

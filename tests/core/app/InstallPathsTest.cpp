@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/InstallPaths.h"
-#include "core/app/StartUp.h"
+#include "core/document/StartUp.h"
 #include "core/app/WindowPlacement.h"
 #include "core/app/IniText.h"
 #include "support/TempDir.h"

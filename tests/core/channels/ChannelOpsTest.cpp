@@ -8,30 +8,16 @@
 #include "core/channels/ChannelView.h"
 #include "core/channels/ToneList.h"
 #include "support/FakePrompt.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 namespace {
-
-// Records what core asked of the grid window, in order: {'I', 0} for
-// InitComboList, {'R', row} for reShowGrid.
-class FakeGrid : public ChannelGridListener {
-public:
-    bool open = true;
-    std::vector<std::pair<char, int>> calls;
-    bool IsChInfoOpen() const override { return open; }
-    void reShowGrid(int row) override { calls.emplace_back('R', row); }
-    void InitComboList() override { calls.emplace_back('I', 0); }
-};
-
-using Calls = std::vector<std::pair<char, int>>;
 
 class ChannelOpsTest : public ::testing::Test {
 protected:
     Document doc;
     test::FakePrompt prompt;
-    FakeGrid grid;
-    ChannelContext ctx{doc, prompt, 1, &grid};
+    ChannelContext ctx{doc, prompt, 1};
 
     // Group g holds exactly these channels (in this record order).
     void SetGroup(int g, std::initializer_list<std::pair<int, const char*>> channels)
@@ -72,8 +58,6 @@ TEST_F(ChannelOpsTest, ReceiveFrequencyOfAMissingChannelCreatesIt)
         EXPECT_EQ(*SwitchMember(r, f), 0) << f;
     }
     EXPECT_TRUE(prompt.Messages.empty());
-    // The emergency lists are refilled before the new row is drawn.
-    EXPECT_EQ(grid.calls, (Calls{{'I', 0}, {'R', 7}}));
 
     const auto cells = ChannelRowTexts(ctx, r);
     EXPECT_EQ(cells[field::RxFreq], "28.015500");
@@ -145,12 +129,10 @@ TEST_F(ChannelOpsTest, RejectedReceiveFrequencyDeletesTheChannelWhenOthersRemain
     for (const char* typed : {"30.1", "29.700001", "0", "", "abc"}) {
         SCOPED_TRACE(typed);
         prompt.Messages.clear();
-        grid.calls.clear();
         SetGroup(0, {{1, "28.015000"}, {2, "28.025000"}});
         EXPECT_EQ(SaveChannelEdit(ctx, 2, field::RxFreq, typed), ChannelEditResult::Deleted);
         EXPECT_EQ(ChNos(0), (std::vector<int>{1}));
         EXPECT_EQ(prompt.Messages.size(), std::string(typed).empty() ? 0u : 1u);
-        EXPECT_EQ(grid.calls, (Calls{{'I', 0}, {'R', 2}}));
     }
 }
 
@@ -163,7 +145,6 @@ TEST_F(ChannelOpsTest, AGroupsLastChannelIsNeverDeleted)
     EXPECT_EQ(prompt.Messages.size(), 1u);
     EXPECT_EQ(ChNos(0), (std::vector<int>{4}));
     EXPECT_EQ(Rec(0, 1).RxFreq.Str(), "28015000");
-    EXPECT_EQ(grid.calls, (Calls{{'R', 4}, {'R', 4}}));
 }
 
 TEST_F(ChannelOpsTest, ZeroAsReceiveFrequencyCreatesNothing)
@@ -190,7 +171,6 @@ TEST_F(ChannelOpsTest, DeletingChannel5From1_5_9)
     EXPECT_EQ(Rec(0, 3).RxFreq.Str(), "28090000");
     // Its emergency channel moved to the channel of the first record.
     EXPECT_EQ(doc.Record.OptFeatures[EmergencyChannelElement + 0], 0);
-    EXPECT_EQ(grid.calls, (Calls{{'I', 0}, {'R', 5}}));
 }
 
 TEST_F(ChannelOpsTest, EditsOfAMissingChannelAreDropped)
@@ -202,8 +182,6 @@ TEST_F(ChannelOpsTest, EditsOfAMissingChannelAreDropped)
     EXPECT_EQ(SaveChannelEdit(ctx, 30, field::EncTone, 5), ChannelEditResult::Dropped);
     EXPECT_EQ(SaveChannelEdit(ctx, 30, field::RxFreq, ""), ChannelEditResult::Dropped);
     EXPECT_EQ(SerializeRecord(doc.Record), SerializeRecord(before));
-    // The row is drawn again (empty) every time.
-    EXPECT_EQ(grid.calls, (Calls{{'R', 30}, {'R', 30}, {'R', 30}, {'R', 30}}));
 }
 
 TEST_F(ChannelOpsTest, SwitchAndToneFields)
@@ -255,17 +233,6 @@ TEST_F(ChannelOpsTest, EditsGoToTheSelectedGroup)
     EXPECT_EQ(Rec(0, 1).RxFreq.Str(), "28015000");
 }
 
-TEST_F(ChannelOpsTest, AClosedOrMissingGridIsNotCalled)
-{
-    SetGroup(0, {{1, "28.015000"}});
-    grid.open = false;
-    EXPECT_EQ(SaveChannelEdit(ctx, 2, field::RxFreq, "28.1"), ChannelEditResult::Added);
-    EXPECT_TRUE(grid.calls.empty());
-    ChannelContext noGrid{doc, prompt, 1, nullptr};
-    EXPECT_EQ(SaveChannelEdit(noGrid, 2, field::RxFreq, ""), ChannelEditResult::Deleted);
-    EXPECT_EQ(ChNos(0), (std::vector<int>{1}));
-}
-
 TEST_F(ChannelOpsTest, DamagedCountsAndNumbersStayInsideTheTable)
 {
     // A count beyond the table and repeated channel numbers: the group is full.
@@ -281,9 +248,7 @@ TEST_F(ChannelOpsTest, DamagedCountsAndNumbersStayInsideTheTable)
     EXPECT_EQ(ChNos(1), (std::vector<int>{7}));
 
     doc.Record.SelectedGroup = 9;
-    grid.calls.clear();
     EXPECT_EQ(SaveChannelEdit(ctx, 7, field::RxFreq, "28.1"), ChannelEditResult::Dropped);
-    EXPECT_EQ(grid.calls, (Calls{{'R', 7}}));
     doc.Record.SelectedGroup = -1;
     EXPECT_EQ(SaveChannelEdit(ctx, 7, field::RxFreq, "28.1"), ChannelEditResult::Dropped);
 

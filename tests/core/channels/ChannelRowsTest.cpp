@@ -15,7 +15,7 @@
 #include "core/channels/GroupOps.h"
 #include "core/channels/ToneList.h"
 #include "core/document/RecordLimits.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 namespace {

@@ -23,7 +23,7 @@ class FreqTextTest : public ::testing::Test {
 protected:
     Document doc;
     test::FakePrompt prompt;
-    ChannelContext ctx{doc, prompt, 1, nullptr};
+    ChannelContext ctx{doc, prompt, 1};
 
     void UseBand1()
     {

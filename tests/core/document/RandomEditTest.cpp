@@ -2,7 +2,6 @@
 // every origin. After each step the document must still be sound:
 // - counts 0..60, ChNo 1..60, no ChNo twice in a group;
 // - every group's emergency channel is one of its channels (-1 when it has none);
-// - the row of the edited channel is drawn again;
 // - save -> open -> save gives identical bytes, and opening gives back the
 //   record that was saved.
 // The random sequences are fixed by their seeds, so a failure repeats.
@@ -13,7 +12,7 @@
 #include <random>
 #include <sstream>
 
-#include "core/channels/BandLimits.h"
+#include "core/document/BandLimits.h"
 #include "core/channels/ChannelOps.h"
 #include "core/channels/ChannelView.h"
 #include "core/channels/FreqText.h"
@@ -43,16 +42,6 @@ public:
                : buttons == PromptButtons::Ok  ? PromptAnswer::Ok
                                                : PromptAnswer::Cancel;
     }
-};
-
-// An open channel grid: records what it was asked to draw.
-class RecordingGrid : public ChannelGridListener {
-public:
-    int LastRow = 0;
-    int Refills = 0;
-    bool IsChInfoOpen() const override { return true; }
-    void reShowGrid(int row) override { LastRow = row; }
-    void InitComboList() override { ++Refills; }
 };
 
 std::string InitFolder() { return std::string(MV_ROOT_DIR) + "/V700/Init/"; }
@@ -138,10 +127,8 @@ private:
             value = FrequencyText();
         else
             value = FormatInteger(Chance(90) ? Uniform(0, 143) : Uniform(-3, 300));
-        const ChannelContext ctx{doc_, prompt_, 1, &grid_};
-        grid_.LastRow = 0;
+        const ChannelContext ctx{doc_, prompt_, 1};
         SaveChannelEdit(ctx, ch, fieldCode, value);
-        drawn_ = ch < 1 || ch > ChannelsPerGroup || grid_.LastRow == ch;
         return "channel " + FormatInteger(ch) + " field " + FormatInteger(fieldCode) + " '" + value + "' in group " +
                FormatInteger(doc_.Record.SelectedGroup);
     }
@@ -157,7 +144,7 @@ private:
         // still fill up to 60 within a run.
         const std::string folder = Chance(10) ? InitFolder() : std::string("/nonexistent/Init/");
         LoadTemplate(doc_, folder + NewTemplateName(doc_));
-        RefreshBandLimits(doc_);
+        SetBandLimits(doc_);
         return "band " + FormatInteger(band);
     }
 
@@ -189,9 +176,7 @@ private:
         for (const std::int16_t count : doc_.Record.ChannelCount) largest_ = std::max<int>(largest_, count);
         std::string broken = test::ChannelTableViolation(doc_.Record);
         if (broken.empty()) broken = test::EmergencyChannelViolation(doc_.Record);
-        if (broken.empty() && !drawn_) broken = "the edited row was not drawn again";
         if (broken.empty()) broken = SaveOpenSave(scratch);
-        drawn_ = true;
         return broken;
     }
 
@@ -223,8 +208,6 @@ private:
     std::mt19937 rng_;
     Document doc_;
     CountingPrompt prompt_;
-    RecordingGrid grid_;
-    bool drawn_ = true;
     int largest_ = 0;
     std::vector<std::string> log_;
 };
@@ -263,7 +246,7 @@ Document FullDocument(unsigned)
 {
     Document doc = NewDocument(0);
     CountingPrompt quiet;
-    const ChannelContext ctx{doc, quiet, 1, nullptr};
+    const ChannelContext ctx{doc, quiet, 1};
     for (int g = 0; g < GroupCount; ++g) {
         doc.Record.SelectedGroup = static_cast<std::int16_t>(g);
         for (int ch = 1; ch <= ChannelsPerGroup; ++ch) SaveChannelEdit(ctx, ch, field::RxFreq, "28.5");

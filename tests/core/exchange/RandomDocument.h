@@ -9,7 +9,7 @@
 #include "core/channels/FreqText.h"
 #include "core/channels/ToneList.h"
 #include "core/document/DocumentOps.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 #include "core/features/MessageLine.h"
 #include "core/features/OptFeatureLists.h"
 

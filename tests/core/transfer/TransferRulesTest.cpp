@@ -10,7 +10,7 @@
 #include "core/radio/MemoryMap.h"
 #include "core/text/TransferTexts.h"
 #include "core/transfer/Backups.h"
-#include "core/transfer/JobOutcome.h"
+#include "core/radio/JobOutcome.h"
 #include "core/transfer/Progress.h"
 #include "core/transfer/WriteCheck.h"
 

@@ -42,6 +42,8 @@ TEST_F(GridTest, ReceiveFrequencyOnAnEmptyRowCreatesTheChannelAndOpensItsTransmi
     EXPECT_EQ(ch->Echo, 1);
     EXPECT_EQ(RowTexts(7), (QStringList{"28.015500", "28.015500", "Disable", "Enable", "Disable", "Disable",
                                         "Disable", "Disable", "Add", "Off", "Off"}));
+    // The emergency list of the group offers the new channel at once.
+    EXPECT_TRUE(Items(Win()->EmergencyList(0)).contains(QStringLiteral("7")));
     ExpectFreqEditorAt(7, 2);
     EXPECT_EQ(Win()->FreqEditor()->text(), QStringLiteral("28.015500"));
     EXPECT_EQ(Win()->FreqEditor()->selectedText(), QStringLiteral("28.015500"));

@@ -8,7 +8,7 @@
 
 #include "gui/app/Twips.h"
 #include "gui/editors/ChannelGridColumns.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 #include "gui/features/FrmOptFeatures.h"
 #include "core/text/SharedTexts.h"
 

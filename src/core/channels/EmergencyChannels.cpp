@@ -1,4 +1,4 @@
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,9 +15,8 @@ int ValidChannelInGroup(const DataFileRecord& rec, int g, int ch)
     return rec.Record(g, 1).ChNo;
 }
 
-void CheckEmergencyChannels(DataFileRecord& rec, ChannelGridListener* grid)
+void CheckEmergencyChannels(DataFileRecord& rec)
 {
-    if (grid != nullptr && grid->IsChInfoOpen()) grid->InitComboList();
     for (int g = 0; g < GroupCount; ++g) {
         std::int16_t& stored = rec.OptFeatures[EmergencyChannelElement + g];
         const int repaired = ValidChannelInGroup(rec, g, stored + 1) - 1;

@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 
 namespace mv {
 namespace {
-
-class FakeGrid : public ChannelGridListener {
-public:
-    bool open = true;
-    int initCalls = 0;
-    bool IsChInfoOpen() const override { return open; }
-    void reShowGrid(int) override {}
-    void InitComboList() override { ++initCalls; }
-};
 
 void SetGroup(DataFileRecord& rec, int g, std::initializer_list<int> channels)
 {
@@ -50,17 +41,11 @@ TEST(EmergencyChannels, RepairPointsEveryGroupAtAnExistingChannel)
     for (int p = 1; p <= ChannelsPerGroup; ++p) rec.Record(5, p).ChNo = static_cast<std::int16_t>(p);
     Emergency(rec, 5) = 32767;
 
-    FakeGrid grid;
-    CheckEmergencyChannels(rec, &grid);
-    EXPECT_EQ(grid.initCalls, 1);
+    CheckEmergencyChannels(rec);
     const int expected[] = {2, 3, -1, 0, 59, 0};
     for (int g = 0; g < GroupCount; ++g) EXPECT_EQ(Emergency(rec, g), expected[g]) << g;
 
     // A group left without channels keeps -1 on the next repair.
-    grid.open = false;
-    CheckEmergencyChannels(rec, &grid);
-    EXPECT_EQ(Emergency(rec, 2), -1);
-    EXPECT_EQ(grid.initCalls, 1);
     CheckEmergencyChannels(rec);
     EXPECT_EQ(Emergency(rec, 2), -1);
 }

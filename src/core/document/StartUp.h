@@ -1,7 +1,8 @@
 #pragma once
 // The start-up steps that need no window: version list, settings, the model
 // and band defaults, and the reset document. The host does the rest (decimal
-// separator through the platform layer, then the main window).
+// separator through the platform layer, then the main window). It lives beside
+// the document it starts, above app/ whose settings and version list it reads.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/channels/BandLimits.h"
+#include "core/document/BandLimits.h"
 
 namespace mv {
 namespace {
@@ -28,7 +28,7 @@ TEST(BandLimits, RefreshFollowsTheBandTextAfterAFailedBandChange)
 {
     Document doc;  // band 0 limits
     doc.BandText = Band1Text;  // the template of the new band could not be read
-    RefreshBandLimits(doc);
+    SetBandLimits(doc);
     EXPECT_DOUBLE_EQ(doc.BandLowerLimit, 24.715);
     EXPECT_DOUBLE_EQ(doc.BandUpperLimit, 30.105);
 }

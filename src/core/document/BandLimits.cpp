@@ -1,4 +1,4 @@
-#include "core/channels/BandLimits.h"
+#include "core/document/BandLimits.h"
 
 #include "core/base/NumberText.h"
 
@@ -20,7 +20,8 @@ BandLimits BandLimitsFromText(std::string_view bandText)
     return limits;
 }
 
-void RefreshBandLimits(Document& doc)
+// One parser for band texts everywhere: the radio decoder and the channel grid use it too.
+void SetBandLimits(Document& doc)
 {
     const BandLimits limits = BandLimitsFromText(doc.BandText);
     doc.BandLowerLimit = limits.Lower;

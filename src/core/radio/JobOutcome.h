@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/radio/BackupStore.h"
 #include "core/radio/JobPlan.h"
-#include "core/transfer/Backups.h"
 
 namespace mv {
 
@@ -17,8 +17,5 @@ enum class JobOutcome { None, Completed, Failed, Cancelled };
 // explains it came before). wroteBlocks: at least one block write was sent.
 std::string JobEndMessage(JobKind kind, JobOutcome outcome, bool wroteBlocks,
                           const std::optional<BackupTime>& newestBackup, int languageIndex);
-
-// "%1" (and "%2") of a text replaced.
-std::string FillIn(std::string text, const std::string& first, const std::string& second = {});
 
 }  // namespace mv

@@ -3,7 +3,6 @@
 // the channel number minus 1, and the rule that keeps it pointing at a
 // channel that exists.
 
-#include "core/channels/ChannelContext.h"
 #include "core/document/DataFileRecord.h"
 
 namespace mv {
@@ -14,9 +13,8 @@ inline constexpr int EmergencyChannelElement = 24;  // + group 0..5
 // group's first record, or 0 when the group has no record (or g is no group).
 int ValidChannelInGroup(const DataFileRecord& rec, int g, int ch);
 
-// Asks the grid (when it is open) to refill its emergency lists, then points
-// every group's emergency channel at a channel of the group. A group without
-// channels ends with -1.
-void CheckEmergencyChannels(DataFileRecord& rec, ChannelGridListener* grid = nullptr);
+// Points every group's emergency channel at a channel of the group. A group
+// without channels ends with -1.
+void CheckEmergencyChannels(DataFileRecord& rec);
 
 }  // namespace mv

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/channels/ChannelOps.h"
-#include "core/document/DemoSetUp.h"
+#include "core/features/DemoSetUp.h"
 #include "core/document/DocumentOps.h"
 #include "core/features/MessageLine.h"
 #include "core/features/OptFeatureRules.h"

@@ -19,11 +19,11 @@ struct BandLimits {
 // gives 100.0 (lower) or 500.0 (upper) MHz.
 BandLimits BandLimitsFromText(std::string_view bandText);
 
-// BandLowerLimit/BandUpperLimit derived again from BandText. A band change
-// whose new-document template cannot be read leaves the new BandText with the
-// old band's limits; the grid calls this after such a change so that typed
-// frequencies are judged against the band the document names. Harmless after
-// a band change whose template was read (the limits are the same then).
-void RefreshBandLimits(Document& doc);
+// BandLowerLimit/BandUpperLimit derived from BandText. A band change whose
+// new-document template cannot be read leaves the new BandText with the old
+// band's limits; calling this after such a change makes typed frequencies be
+// judged against the band the document names. Harmless after a band change
+// whose template was read (the limits are the same then).
+void SetBandLimits(Document& doc);
 
 }  // namespace mv

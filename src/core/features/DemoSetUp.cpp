@@ -1,10 +1,10 @@
-#include "core/document/DemoSetUp.h"
+#include "core/features/DemoSetUp.h"
 
 #include <array>
 
 #include "core/channels/ChannelOps.h"
 #include "core/document/DocumentOps.h"
-#include "core/features/EmergencyChannels.h"
+#include "core/channels/EmergencyChannels.h"
 #include "core/features/MessageLine.h"
 #include "core/features/OptFeatureRules.h"
 #include "core/features/OptFeatureTable.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Whole sentences with numbered places ("%1", "%2", ...) filled in, so each
-// language keeps its own word order instead of joining fragments.
+// language keeps its own word order instead of joining fragments. The one
+// filler of every message text: every place of a number is filled, and what is
+// filled in is never read for places again (a path may hold "%2").
 
 #include <initializer_list>
 #include <string>
@@ -8,6 +10,8 @@
 
 namespace mv {
 
+// pattern with each "%k" (k = 1..9) replaced by values[k - 1]; a place without
+// a value stays as it is.
 inline std::string FillText(std::string_view pattern, std::initializer_list<std::string> values)
 {
     std::string out;

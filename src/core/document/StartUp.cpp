@@ -1,4 +1,4 @@
-#include "core/app/StartUp.h"
+#include "core/document/StartUp.h"
 
 #include "core/document/DocumentOps.h"
 
