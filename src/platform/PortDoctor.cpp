@@ -1,5 +1,7 @@
 #include "platform/PortDoctor.h"
 
+#include "core/base/CollectingPrompt.h"
+
 #include <QEventLoop>
 
 #include "platform/JobRunner.h"
@@ -20,20 +22,6 @@ namespace mv {
 
 namespace {
 
-// Nobody is asked during the check: the job's messages are kept (the reason a
-// port did not open is among them) and every question is answered Cancel.
-class KeepingPrompt : public UserPrompt {
-public:
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon, QuestionId /*id*/) override
-    {
-        messages.push_back(text);
-        return buttons == PromptButtons::Ok ? PromptAnswer::Ok
-               : buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoCancel ? PromptAnswer::No
-                                                                                           : PromptAnswer::Cancel;
-    }
-    std::vector<std::string> messages;
-};
-
 std::string OneLine(std::string text)
 {
     for (char& c : text)
@@ -51,7 +39,7 @@ struct PortDoctor::RadioCheck {
     EmbeddedInfo info = NewEmbeddedInfo(doc.ModelName);
     AppSettings settings;
     VersionManager versions;
-    KeepingPrompt prompt;
+    CollectingPrompt prompt;  // nobody is asked during the check
     Latin1CodePage codes;
     JobListener listener;
     std::unique_ptr<JobRunner> runner;
@@ -138,7 +126,7 @@ void PortDoctor::EndRadioCheck()
     if (!running_ || !radio_) return;
     RadioCheck& r = *radio_;
     std::string reason;
-    if (!r.opened && !r.prompt.messages.empty()) reason = OneLine(r.prompt.messages.front());
+    if (!r.opened && !r.prompt.Messages.empty()) reason = OneLine(r.prompt.Messages.front());
     checks_.push_back(CheckPortOpens(r.opened, reason));
     std::optional<std::string> model;
     if (r.identity) model = r.identity->RadioModelCode;

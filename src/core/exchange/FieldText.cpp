@@ -7,7 +7,7 @@
 #include "core/channels/FreqText.h"
 #include "core/base/NumberText.h"
 #include "core/channels/ToneList.h"
-#include "core/exchange/CollectingPrompt.h"
+#include "core/base/CollectingPrompt.h"
 #include "core/base/Trim.h"
 #include "core/exchange/TextMatch.h"
 #include "core/text/ChannelTexts.h"
