@@ -82,6 +82,25 @@ TEST(ChirpCsv, ReadsEveryToneModeAndDuplex)
                             "line 6: transmit is off in the file; this radio always transmits, so TX = RX."}));
 }
 
+TEST(ChirpCsv, EdgesOfTheRules)
+{
+    const Document doc = test::NewDocument();
+    // Locations up to the last channel; one past it is refused.
+    ChannelImport in = ReadChirpCsv(doc, "Location,Frequency\r\n1,28.1\r\n60,28.6\r\n61,28.7\r\n");
+    ASSERT_EQ(in.Channels.size(), 2u);
+    EXPECT_EQ(in.Channels[1].Record.ChNo, 60);
+    EXPECT_EQ(Problems(in.Skipped), std::vector<std::string>{"line 4, column 1 (Location): channel 61 is past channel 60"});
+
+    // The polarity letters are the TX code's, then the RX code's: with a tone
+    // received only the first one counts.
+    const std::string head = "Location,Frequency,Tone,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode\r\n";
+    in = ReadChirpCsv(doc, head + "1,28.1,Cross,88.5,023,NR,023,DTCS->Tone\r\n");
+    EXPECT_TRUE(in.Skipped.empty()) << ::testing::PrintToString(Problems(in.Skipped));
+    ASSERT_EQ(in.Channels.size(), 1u);
+    EXPECT_EQ(FormatChannelField(doc, in.Channels[0].Record, ChannelColumn::Encode), "D023N");
+    EXPECT_EQ(ReadChirpCsv(doc, head + "1,28.1,Cross,88.5,023,RN,023,DTCS->Tone\r\n").Skipped.size(), 1u);
+}
+
 TEST(ChirpCsv, ExportStatesEveryChannelInThePlainestModeAndReadsBack)
 {
     Document doc = test::NewDocument();
@@ -149,6 +168,14 @@ TEST(OwnCsv, MalformedInputNamesLineAndColumn)
         ASSERT_FALSE(in.Errors.empty()) << c.text;
         EXPECT_EQ(FormatProblem(in.Errors.front()), c.problem) << c.text;
     }
+}
+
+TEST(OwnCsv, TxTakesRxWithoutATxColumn)
+{
+    const Document doc = test::NewDocument();
+    const ChannelImport in = ReadOwnCsv(doc, "Group,Channel,RX Frequency\r\nA,1,29.5\r\n");
+    ASSERT_EQ(in.Channels.size(), 1u);
+    EXPECT_EQ(FormatChannelField(doc, in.Channels[0].Record, ChannelColumn::TxFreq), "29.500000");
 }
 
 TEST(OwnCsv, RowsTheRadioCannotHoldAreSkippedAndTheRestImported)

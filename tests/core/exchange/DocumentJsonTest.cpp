@@ -32,6 +32,8 @@ TEST(DocumentJson, AnyDataFileComesBackByteForByte)
     doc.Record.OptFeatures[opt::CommonOption] = -2;
     doc.Record.EmbeddedMessage[0].Assign("no terminator\x01\xE9");
     doc.Record.ChannelTable[2][59].ChNo = 12;  // a stale record past the count
+    doc.Record.ChannelTable[2][58].TxFine = 7;  // and fine offsets, one negative, past it
+    doc.Record.ChannelTable[2][58].RxFine = -3;
     doc.Record.DtmfSettings.StunCode.Assign("\xFF\x00 9");
     ExpectRoundTrip(doc, "damaged");
 }
