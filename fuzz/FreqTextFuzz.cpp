@@ -44,9 +44,9 @@ std::int64_t Hertz(double mhz) { return std::llround(mhz * 1e6); }
 
 void CheckShown(const ChannelContext& ctx, const fuzz::QuietPrompt& prompt, int before, const std::string& shown)
 {
-    const bool fellBack = prompt.Count > before;
+    const bool fellBack = fuzz::Shown(prompt) > before;
     if (fellBack) {
-        MV_FUZZ_CHECK(prompt.Count == before + 1, "more than one message");
+        MV_FUZZ_CHECK(fuzz::Shown(prompt) == before + 1, "more than one message");
         MV_FUZZ_CHECK(shown == FormatShortest(ctx.Doc.BandLowerLimit), shown);
     } else {
         MV_FUZZ_CHECK(shown.empty() || IsDisplayForm(shown), shown);
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A typed value, as the grid hands it over.
     const std::string formatted = FreqFormatInput(ctx, text, clamp);
-    MV_FUZZ_CHECK(prompt.Count <= 1, "messages: " + std::to_string(prompt.Count));
+    MV_FUZZ_CHECK(fuzz::Shown(prompt) <= 1, "messages: " + std::to_string(fuzz::Shown(prompt)));
     MV_FUZZ_CHECK(!clamp || !formatted.empty(), "clamped to nothing");
     if (!formatted.empty()) {
         MV_FUZZ_CHECK(IsDisplayForm(formatted), formatted);
@@ -81,19 +81,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const std::string stored = FreqTextToStore(doc, formatted);
         MV_FUZZ_CHECK(stored.size() == 8 && IsNumericText(stored) && stored.find('.') == std::string::npos, stored);
-        const int before = prompt.Count;
+        const int before = fuzz::Shown(prompt);
         MV_FUZZ_CHECK(FreqStoreToText(ctx, stored) == formatted, stored + " shows otherwise than " + formatted);
-        MV_FUZZ_CHECK(prompt.Count == before, "a stored form of a typed value was not numeric");
+        MV_FUZZ_CHECK(fuzz::Shown(prompt) == before, "a stored form of a typed value was not numeric");
     }
 
     // Any text stored, as the record keeps it (8 characters), then shown.
     FixedText<8> member;
     member.Assign(FreqTextToStore(doc, text));
-    int before = prompt.Count;
+    int before = fuzz::Shown(prompt);
     CheckShown(ctx, prompt, before, FreqStoreToText(ctx, member.Str()));
 
     // Any text read from a file as a stored form.
-    before = prompt.Count;
+    before = fuzz::Shown(prompt);
     CheckShown(ctx, prompt, before, FreqStoreToText(ctx, text));
     return 0;
 }

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/base/UserPrompt.h"
+#include "support/FakePrompt.h"
 
 // A property that must hold for every input. A failure is a finding: libFuzzer
 // keeps the input that caused it.
@@ -28,23 +28,11 @@
 
 namespace mv::fuzz {
 
-// Answers like a cautious user: OK where it is the only button, otherwise No or
-// Cancel. Counts what it was shown.
-class QuietPrompt : public UserPrompt {
-public:
-    int Count = 0;
-    std::string Last;
-    PromptAnswer Ask(const std::string& text, PromptButtons buttons, PromptIcon /*icon*/, QuestionId /*id*/) override
-    {
-        ++Count;
-        Last = text;
-        switch (buttons) {
-        case PromptButtons::Ok: return PromptAnswer::Ok;
-        case PromptButtons::YesNo: return PromptAnswer::No;
-        default: return PromptAnswer::Cancel;
-        }
-    }
-};
+// Answers like a cautious user (the tests' scripted prompt with no script: OK
+// where it is the only button, otherwise No or Cancel) and keeps what it was shown.
+using QuietPrompt = test::FakePrompt;
+inline int Shown(const QuietPrompt& p) { return static_cast<int>(p.Messages.size()); }
+inline std::string LastShown(const QuietPrompt& p) { return p.Messages.empty() ? std::string() : p.Messages.back().Text; }
 
 // A private scratch folder, in memory when the system offers one, so that a
 // million file round trips do not wear a disk.

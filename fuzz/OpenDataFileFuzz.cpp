@@ -71,8 +71,8 @@ std::string SaveTo(Document& doc, const std::string& path)
 {
     fuzz::QuietPrompt prompt;
     doc.DocumentPath = path;
-    MV_FUZZ_CHECK(SaveDataFile(doc, prompt, 1), prompt.Last);
-    MV_FUZZ_CHECK(prompt.Count == 0, prompt.Last);
+    MV_FUZZ_CHECK(SaveDataFile(doc, prompt, 1), fuzz::LastShown(prompt));
+    MV_FUZZ_CHECK(fuzz::Shown(prompt) == 0, fuzz::LastShown(prompt));
     return fuzz::ReadWholeFile(path);
 }
 
@@ -89,12 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::QuietPrompt prompt;
     if (!Open(doc, input, prompt)) {
         MV_FUZZ_CHECK(SameDocument(doc, StartDocument()), "a refused file changed the document");
-        MV_FUZZ_CHECK(prompt.Count == 1, "messages: " + std::to_string(prompt.Count));
+        MV_FUZZ_CHECK(fuzz::Shown(prompt) == 1, "messages: " + std::to_string(fuzz::Shown(prompt)));
         return 0;
     }
 
     MV_FUZZ_CHECK(size == RecordFileSize, "accepted a file of " + std::to_string(size) + " bytes");
-    MV_FUZZ_CHECK(prompt.Count == 0, prompt.Last);
+    MV_FUZZ_CHECK(fuzz::Shown(prompt) == 0, fuzz::LastShown(prompt));
     MV_FUZZ_CHECK(!doc.IsUntitled && doc.DocumentPath == input, doc.DocumentPath);
     const std::string broken = test::ChannelTableViolation(doc.Record);
     MV_FUZZ_CHECK(broken.empty(), broken);
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Document reopened = StartDocument();
     fuzz::QuietPrompt reopenPrompt;
-    MV_FUZZ_CHECK(Open(reopened, saved, reopenPrompt), reopenPrompt.Last);
+    MV_FUZZ_CHECK(Open(reopened, saved, reopenPrompt), fuzz::LastShown(reopenPrompt));
     const std::string second = SaveTo(reopened, again);
     MV_FUZZ_CHECK(first == second, "save -> open -> save changed the bytes");
     return 0;

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool ending = versions.StartMatchingVersion(pair.DataVersion, host, prompt, 1);
         MV_FUZZ_CHECK(ending == (host.Ends == 1), "ended without saying so");
         MV_FUZZ_CHECK(host.Ends <= 1, "ended twice");
-        if (ending) MV_FUZZ_CHECK(prompt.Count == 0, prompt.Last);
+        if (ending) MV_FUZZ_CHECK(fuzz::Shown(prompt) == 0, fuzz::LastShown(prompt));
         if (!host.Started.empty()) {
             const std::string prefix = "/opt/mv8273/";
             const std::string suffix = "/mv8273";
