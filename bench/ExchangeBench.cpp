@@ -3,6 +3,10 @@
 // put into the document) of the own CSV, the CHIRP CSV of one group and the
 // JSON form of the whole document. Goal: a full document's export and import
 // each under 20 ms.
+//
+// The readers on one long line (no line breaks at all): a JSON document and a
+// CSV line of stray quotes, each problem and value with its column. Goal: time
+// grows with the length (256 KB, 512 KB, 1 MB), 1 MB under 0.5 s.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +14,9 @@
 #include "core/channels/FreqText.h"
 #include "core/document/DocumentOps.h"
 #include "core/exchange/ChirpCsv.h"
+#include "core/exchange/Csv.h"
 #include "core/exchange/DocumentJson.h"
+#include "core/exchange/Json.h"
 #include "core/exchange/OwnCsv.h"
 #include "core/radio/CodePage.h"
 
@@ -92,6 +98,44 @@ void ImportJson(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(ReadDocumentJson(json, DataFileRecord{}, codes));
 }
 BENCHMARK(ImportJson)->Unit(benchmark::kMillisecond);
+
+// The full document's JSON form with its line breaks made spaces, repeated in
+// one array up to the size.
+std::string OneLineJson(std::size_t size)
+{
+    const Latin1CodePage codes;
+    std::string doc = WriteDocumentJson(Full(), codes);
+    for (char& c : doc)
+        if (c == '\n') c = ' ';
+    std::string json = "[" + doc;
+    while (json.size() + doc.size() + 2 <= size) json += "," + doc;
+    return json + "]";
+}
+
+void ParseJsonOneLine(benchmark::State& state)
+{
+    const std::string json = OneLineJson(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        JsonParse parsed = ParseJson(json);
+        if (!parsed.Value) state.SkipWithError(parsed.Message.c_str());
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(json.size()));
+}
+BENCHMARK(ParseJsonOneLine)->RangeMultiplier(2)->Range(256 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
+
+void ReadCsvStrayQuotes(benchmark::State& state)
+{
+    // A cell that does not start with a quote: every quote in it is a problem.
+    const std::string csv = "x" + std::string(static_cast<std::size_t>(state.range(0)) - 1, '"');
+    for (auto _ : state) {
+        CsvTable table = ReadCsv(csv);
+        if (table.Problems.size() != csv.size() - 1) state.SkipWithError("not every quote was found");
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(csv.size()));
+}
+BENCHMARK(ReadCsvStrayQuotes)->RangeMultiplier(2)->Range(256 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

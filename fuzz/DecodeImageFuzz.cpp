@@ -19,8 +19,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "FuzzSupport.h"
-#include "core/document/DocumentOps.h"
+#include "FuzzDocuments.h"
 #include "core/radio/ChannelSlot.h"
 #include "core/radio/Codec.h"
 #include "core/radio/CodePage.h"
@@ -32,15 +31,7 @@ namespace {
 
 using namespace mv;
 
-const Document& StartDocument()
-{
-    static const Document doc = [] {
-        Document d;
-        ResetDocument(d, "", "20240101");
-        return d;
-    }();
-    return doc;
-}
+using fuzz::StartDocument;
 
 // The bytes EncodeDocument may write for this document.
 std::unique_ptr<std::array<bool, RadioImageSize>> EncoderPlaces(const DataFileRecord& r)

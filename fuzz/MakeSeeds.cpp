@@ -11,6 +11,7 @@
 
 #include "core/channels/ChannelOps.h"
 #include "core/document/DocumentOps.h"
+#include "core/exchange/DocumentJson.h"
 #include "core/features/MessageLine.h"
 #include "core/radio/Codec.h"
 #include "core/radio/CodePage.h"
@@ -187,6 +188,26 @@ void LinkSeeds(const fs::path& dir)
     Write(dir, "write-other-band", seed({0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, 40, 0));
 }
 
+// Exports of the project's documents, one with members that only the raw
+// form holds, and two that the import refuses (a member past its range).
+void JsonSeeds(const fs::path& dir)
+{
+    const Latin1CodePage codePage;
+    Write(dir, "new-band0.json", WriteDocumentJson(NewDocument(0), codePage));
+    Write(dir, "edited-band1.json", WriteDocumentJson(EditedDocument(1), codePage));
+    Document raw = EditedDocument(0);
+    raw.Record.Record(0, 1).DecCtcss = 5;
+    raw.Record.Record(1, 1).Busy = 7;
+    raw.Record.OptFeatures[3] = 99;
+    raw.Record.EmbeddedMessage[0].Assign("no terminator\x01\xE9");
+    raw.Record.ChannelTable[2][59].ChNo = 12;
+    raw.Record.DtmfMemoryCount = 8;
+    Write(dir, "raw-members.json", WriteDocumentJson(raw, codePage));
+    const std::string head = "{\"Format\": \"mv8273 document\", \"Version\": 1, ";
+    Write(dir, "selected-group-9.json", head + "\"Members\": {\"SelectedGroup\": 9}}\n");
+    Write(dir, "dtmf-count-100.json", head + "\"Members\": {\"DtmfMemoryCount\": 100}}\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -201,5 +222,6 @@ int main(int argc, char** argv)
     FreqSeeds(root / "freq_text");
     IniSeeds(root / "settings", root / "version_list");
     LinkSeeds(root / "link");
+    JsonSeeds(root / "json_import");
     return 0;
 }

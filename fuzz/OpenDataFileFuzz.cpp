@@ -11,40 +11,17 @@
 #include <cstdint>
 #include <cstring>
 
-#include "FuzzSupport.h"
-#include "core/app/VersionList.h"
-#include "core/document/DocumentOps.h"
+#include "FuzzDocuments.h"
 #include "support/DocumentInvariants.h"
 
 namespace {
 
 using namespace mv;
 
-const Document& StartDocument()
-{
-    static const Document doc = [] {
-        Document d;
-        ResetDocument(d, "", "20240101");
-        return d;
-    }();
-    return doc;
-}
-
-const VersionManager& Versions()
-{
-    static const VersionManager versions = [] {
-        VersionManager v;
-        v.LoadVersionListText("[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=V600V600\nFirm1=V700V700\n");
-        return v;
-    }();
-    return versions;
-}
-
-std::string Bytes(const DataFileRecord& r)
-{
-    const RecordBytes raw = SerializeRecord(r);
-    return std::string(raw.begin(), raw.end());
-}
+using fuzz::Bytes;
+using fuzz::Open;
+using fuzz::SaveTo;
+using fuzz::StartDocument;
 
 bool SameDocument(const Document& a, const Document& b)
 {
@@ -59,21 +36,6 @@ bool SameDocument(const Document& a, const Document& b)
 bool WrittenBySave(std::size_t offset)
 {
     return offset < 4 || (offset >= 18018 && offset < 18028) || (offset >= 18041 && offset < 18047);
-}
-
-bool Open(Document& doc, const std::string& path, fuzz::QuietPrompt& prompt)
-{
-    const OpenContext ctx{Versions(), nullptr, prompt, 1};
-    return OpenDataFile(doc, path, ctx);
-}
-
-std::string SaveTo(Document& doc, const std::string& path)
-{
-    fuzz::QuietPrompt prompt;
-    doc.DocumentPath = path;
-    MV_FUZZ_CHECK(SaveDataFile(doc, prompt, 1), fuzz::LastShown(prompt));
-    MV_FUZZ_CHECK(fuzz::Shown(prompt) == 0, fuzz::LastShown(prompt));
-    return fuzz::ReadWholeFile(path);
 }
 
 }  // namespace

@@ -69,6 +69,17 @@ TEST_F(ExchangeCliTest, MalformedInputWritesNothing)
     EXPECT_NE(r.Err.find("line 3, column 3"), std::string::npos);
 }
 
+// A document the data file's reader would refuse is never written.
+TEST_F(ExchangeCliTest, JsonPastTheDataFileLimitsWritesNothing)
+{
+    test::WriteBytes(dir.File("x.json"), "{\"Format\": \"mv8273 document\", \"Members\": {\"SelectedGroup\": 9}}\n");
+    const test::CliResult r = Run({"import", dir.File("x.json"), "-o", dir.File("out.dat")});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("line 1, column 60 (SelectedGroup): SelectedGroup is 9; a data file allows 0..5"), std::string::npos)
+        << r.Err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
+}
+
 TEST_F(ExchangeCliTest, RowsTheRadioCannotHoldAreListedAndTheRestImported)
 {
     test::WriteBytes(dir.File("list.csv"), "Location,Frequency,Duplex,Offset,Tone,rToneFreq\r\n"

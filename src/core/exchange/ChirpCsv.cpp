@@ -310,8 +310,9 @@ ChannelImport ReadChirpCsv(const Document& doc, std::string_view text)
         const auto loc = ParseInteger(rr.Text(Location));
         if (!loc || *loc < 0) {
             rr.Malformed(Location, "\"" + std::string(rr.Text(Location)) + "\" is not a channel number");
-        } else if (*loc + shift < 1 || *loc + shift > ChannelsPerGroup) {
-            rr.NotHeld(Location, "channel " + FormatInteger(*loc + shift) + " is past channel " +
+        } else if (*loc < 1 - shift || *loc > ChannelsPerGroup - shift) {
+            // Compared before the shift is added: a Location near the int limit must not overflow.
+            rr.NotHeld(Location, "channel " + FormatInteger(static_cast<long long>(*loc) + shift) + " is past channel " +
                                      FormatInteger(ChannelsPerGroup));
         } else {
             r.ChNo = static_cast<std::int16_t>(*loc + shift);

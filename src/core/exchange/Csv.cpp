@@ -1,5 +1,7 @@
 #include "core/exchange/Csv.h"
 
+#include "core/exchange/TextColumn.h"
+
 namespace mv {
 
 namespace {
@@ -56,17 +58,12 @@ CsvTable ReadCsv(std::string_view text)
     }
 
     int line = 1;
-    std::size_t lineStart = 0;
+    TextColumn column(text);
     std::size_t i = 0;
-    const auto columnAt = [&](std::size_t pos) {
-        int col = 1;
-        for (std::size_t k = lineStart; k < pos; ++k)
-            if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++col;
-        return col;
-    };
+    const auto columnAt = [&](std::size_t pos) { return column.At(pos); };
     const auto newLine = [&](std::size_t afterBreak) {
         ++line;
-        lineStart = afterBreak;
+        column.NewLine(afterBreak);
     };
 
     while (i < text.size()) {

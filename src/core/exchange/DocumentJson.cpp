@@ -7,6 +7,7 @@
 #include "core/channels/ChannelOps.h"
 #include "core/base/NumberText.h"
 #include "core/document/DocumentOps.h"
+#include "core/document/RecordLimits.h"
 #include "core/exchange/FeatureText.h"
 #include "core/exchange/FieldText.h"
 #include "core/exchange/Json.h"
@@ -349,6 +350,7 @@ public:
                     continue;
                 }
                 std::vector<ChannelRecord> channels;
+                std::vector<const JsonValue*> places;
                 std::map<int, int> lineOf;
                 for (const JsonValue& item : list.Items) {
                     auto c = ReadChannel(doc, item);
@@ -358,8 +360,10 @@ public:
                         Error(item, "channel " + FormatInteger(c->ChNo) + " of group " + key +
                                         " is already given on line " + FormatInteger(it->second));
                     channels.push_back(*c);
+                    places.push_back(&item);
                 }
                 inUse[static_cast<std::size_t>(*g)] = std::move(channels);
+                channelAt_[static_cast<std::size_t>(*g)] = std::move(places);
             }
         }
         if (unused) {
@@ -391,6 +395,7 @@ public:
             if (inUse[gi]) {
                 for (int p = 1; p <= count; ++p) rec.Record(g, p) = (*inUse[gi])[static_cast<std::size_t>(p - 1)];
                 rec.ChannelCount[gi] = static_cast<std::int16_t>(count);
+                groupGiven_[gi] = true;
             }
             if (stale[gi]) {
                 // The form leaves out blank records at the end of a group.
@@ -401,9 +406,43 @@ public:
         }
     }
 
+    // The counts and indexes the data file's reader checks, so that what is
+    // imported always opens again; each problem points at the value that gave it.
+    void CheckLimits(const JsonValue& top, const DataFileRecord& rec)
+    {
+        const JsonValue* members = top.Find("Members");
+        if (members && members->Kind != JsonValue::Type::Object) members = nullptr;
+        for (const RecordLimitProblem& p : RecordLimitProblems(rec)) {
+            const JsonValue* at = members ? members : &top;
+            std::string what = p.Member;
+            if (p.Group >= 0) {
+                const auto gi = static_cast<std::size_t>(p.Group);
+                const auto& places = channelAt_[gi];
+                // The reading of the group has already told of a number given twice.
+                if (p.Repeated && groupGiven_[gi]) continue;
+                at = &top;
+                if (groupGiven_[gi] && p.Position >= 1 && static_cast<std::size_t>(p.Position) <= places.size())
+                    at = places[static_cast<std::size_t>(p.Position - 1)];
+                if (p.Position > 0) what += " of record " + FormatInteger(p.Position);
+                what += " of group " + GroupLetter(p.Group);
+            } else if (members) {
+                if (const JsonValue* item = members->Find(p.Member)) at = item;
+            }
+            if (p.Repeated)
+                Error(*at, what + " is " + FormatInteger(p.Value) + ", a number an earlier record of the group has",
+                      p.Member);
+            else
+                Error(*at, what + " is " + FormatInteger(p.Value) + "; a data file allows " + FormatInteger(p.Low) +
+                               ".." + FormatInteger(p.High), p.Member);
+        }
+    }
+
 private:
     const CodePage& cp_;
     DocumentJsonRead& out_;
+    // The channel objects of each group the text gives, in record order.
+    std::array<std::vector<const JsonValue*>, GroupCount> channelAt_;
+    std::array<bool, GroupCount> groupGiven_{};
 };
 
 }  // namespace
@@ -441,6 +480,7 @@ DocumentJsonRead ReadDocumentJson(std::string_view text, const DataFileRecord& b
     reader.ReadGroups(doc, top.Find("Groups"), top.Find("Unused"), rec);
     reader.ReadFeatures(top.Find("Features"), top.Find("FeatureRaw"), rec);
     reader.ReadMessageLines(top.Find("MessageLines"), top.Find("MessageLinesRaw"), rec);
+    reader.CheckLimits(top, rec);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "core/exchange/Json.h"
 
 #include "core/base/NumberText.h"
+#include "core/exchange/TextColumn.h"
 #include "core/radio/CodePage.h"
 
 namespace mv {
@@ -31,7 +32,7 @@ namespace {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : t_(text) {}
+    explicit Parser(std::string_view text) : t_(text), column_(text) {}
 
     JsonParse Run()
     {
@@ -56,17 +57,11 @@ private:
     std::string_view t_;
     std::size_t i_ = 0;
     int line_ = 1;
-    std::size_t lineStart_ = 0;
+    TextColumn column_;
     std::string error_;
     int errLine_ = 0, errColumn_ = 0;
 
-    int Column() const
-    {
-        int col = 1;
-        for (std::size_t k = lineStart_; k < i_ && k < t_.size(); ++k)
-            if ((static_cast<unsigned char>(t_[k]) & 0xC0) != 0x80) ++col;
-        return col;
-    }
+    int Column() { return column_.At(i_); }
     bool Fail(std::string message)
     {
         if (error_.empty()) {
@@ -81,7 +76,7 @@ private:
         while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\r' || t_[i_] == '\n')) {
             if (t_[i_] == '\n') {
                 ++line_;
-                lineStart_ = i_ + 1;
+                column_.NewLine(i_ + 1);
             }
             ++i_;
         }

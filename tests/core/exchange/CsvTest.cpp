@@ -90,6 +90,12 @@ TEST(ChirpCsv, EdgesOfTheRules)
     ASSERT_EQ(in.Channels.size(), 2u);
     EXPECT_EQ(in.Channels[1].Record.ChNo, 60);
     EXPECT_EQ(Problems(in.Skipped), std::vector<std::string>{"line 4, column 1 (Location): channel 61 is past channel 60"});
+    // Numbered from 0, the largest Location there is: skipped like 61, no overflow on the shift.
+    in = ReadChirpCsv(doc, "Location,Frequency\r\n0,28.5\r\n2147483647,28.6\r\n");
+    ASSERT_EQ(in.Channels.size(), 1u);
+    EXPECT_EQ(in.Channels[0].Record.ChNo, 1);
+    EXPECT_EQ(Problems(in.Skipped),
+              std::vector<std::string>{"line 3, column 1 (Location): channel 2147483648 is past channel 60"});
 
     // The polarity letters are the TX code's, then the RX code's: with a tone
     // received only the first one counts.

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RandomDocument.h"
+#include "core/app/VersionList.h"
 #include "core/exchange/DocumentJson.h"
+#include "core/exchange/Importer.h"
 #include "core/features/OptFeatureTable.h"
 #include "core/radio/CodePage.h"
+#include "support/FakePrompt.h"
+#include "support/TempDir.h"
 
 namespace mv {
 namespace {
@@ -89,6 +95,64 @@ TEST(DocumentJson, ProblemsNameLineAndColumn)
         ASSERT_FALSE(r.Errors.empty()) << text;
         EXPECT_EQ(FormatProblem(r.Errors.front()), problem) << text;
     }
+}
+
+// A channel object of a group given by its raw members alone.
+std::string RawOnlyChannel(int chNo)
+{
+    std::string raw = "{\"Raw\": {\"ChNo\": " + std::to_string(chNo) +
+                      ", \"Used\": 1, \"RxFreq\": \"28.50000\", \"TxFreq\": \"28.50000\"";
+    for (const char* m : {"Scan", "Busy", "Echo", "HiCut", "Plus10kHz", "NbAnl", "RogerBeep", "RxFine", "TxFine",
+                          "DecType", "EncType", "DecCtcss", "DecDcs", "EncCtcss", "EncDcs"})
+        raw += std::string(", \"") + m + "\": 0";
+    return raw + "}}";
+}
+
+// What the data file's reader refuses, the import refuses too, naming the
+// member and its range where the value stands.
+TEST(DocumentJson, CountsAndIndexesOutsideTheirTablesAreRefused)
+{
+    const std::string head = "{\"Format\": \"mv8273 document\",\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {head + "\"Members\": {\"SelectedGroup\": 9}}",
+         "line 2, column 30 (SelectedGroup): SelectedGroup is 9; a data file allows 0..5"},
+        {head + "\"Members\": {\"DtmfMemoryCount\": 100}}",
+         "line 2, column 32 (DtmfMemoryCount): DtmfMemoryCount is 100; a data file allows 0..8"},
+        {head + "\"Groups\": {\"A\": [\n" + RawOnlyChannel(0) + "]}}",
+         "line 3, column 1 (ChNo): ChNo of record 1 of group A is 0; a data file allows 1..60"},
+        {head + "\"Groups\": {\"A\": [\n" + RawOnlyChannel(1) + ",\n" + RawOnlyChannel(61) + "]}}",
+         "line 4, column 1 (ChNo): ChNo of record 2 of group A is 61; a data file allows 1..60"},
+    };
+    for (const auto& [text, problem] : cases) {
+        const DocumentJsonRead r = ReadDocumentJson(text, DataFileRecord{}, Latin1);
+        ASSERT_EQ(r.Errors.size(), 1u) << text;
+        EXPECT_EQ(FormatProblem(r.Errors.front()), problem) << text;
+    }
+}
+
+// Whatever the import accepts, saved as the command line saves it, opens again:
+// every seed of the fuzz harnesses, whatever layout it has.
+TEST(DocumentJson, WhatTheImportAcceptsOpensAsADataFile)
+{
+    test::TempDir dir;
+    VersionManager versions;
+    versions.LoadVersionListText("[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V700V700\n");
+    int accepted = 0;
+    for (const auto& harness : std::filesystem::directory_iterator(std::string(MV_TEST_DATA_DIR) + "/../fuzz"))
+        for (const auto& seed : std::filesystem::directory_iterator(harness.path())) {
+            Document doc = test::NewDocument();
+            Importer import({ExchangeFormat::Json, ImportMode::Replace, std::nullopt, nullptr});
+            if (!import.LoadFile(seed.path().string()) || !import.Read(doc)) continue;
+            ASSERT_TRUE(import.Apply(doc));
+            ++accepted;
+            test::FakePrompt prompt;
+            doc.DocumentPath = dir.File("imported.dat");
+            ASSERT_TRUE(SaveDataFile(doc, prompt, 1)) << seed.path();
+            Document opened = test::NewDocument();
+            EXPECT_TRUE(OpenDataFile(opened, doc.DocumentPath, {versions, nullptr, prompt, 1})) << seed.path();
+            EXPECT_TRUE(prompt.Messages.empty()) << seed.path() << ": " << prompt.Messages.front().Text;
+        }
+    EXPECT_GT(accepted, 0);
 }
 
 }  // namespace
