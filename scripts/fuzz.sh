@@ -49,11 +49,13 @@ if [ ${#harnesses[@]} -eq 0 ]; then
 fi
 
 # The longest input each harness needs: a data file and a bit more, an
-# identification reply and an image, otherwise short texts and reply streams.
+# identification reply and an image, a whole document as JSON, otherwise short
+# texts and reply streams.
 max_len() {
   case "$1" in
     open_datafile) echo 19000 ;;
     decode_image) echo 8300 ;;
+    json_import) echo 40000 ;;
     *) echo 4096 ;;
   esac
 }
