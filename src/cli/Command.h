@@ -2,7 +2,7 @@
 // The command-line tool's commands.
 //
 // Each command is one small unit in its own file: its declaration (arguments,
-// options, help: CommandSpec.h) and a function that runs it on the parsed words,
+// options, help: CommandDeclaration.h) and a function that runs it on the parsed words,
 // registered in CommandTable.cpp. The runner parses, answers --help, refuses an
 // output that is one of the inputs, keeps the log and checks standard output,
 // the same way for every command. Commands get what they need from the
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/CommandSpec.h"
+#include "cli/CommandDeclaration.h"
 #include "cli/ExitStatus.h"
 #include "core/app/InstallPaths.h"
 
@@ -29,7 +29,7 @@ struct Environment {
 
 // One run of a command: its parsed words, the environment and the streams.
 struct CommandCall {
-    const CommandSpec& Spec;
+    const CommandDeclaration& Declaration;
     const ParsedArgs& Parsed;
     const Environment& Env;
     std::istream& In;
@@ -50,7 +50,7 @@ struct CommandCall {
 using CommandRun = int (*)(const CommandCall& call);
 
 struct CommandEntry {
-    CommandSpec Spec;
+    CommandDeclaration Declaration;
     CommandRun Run;
 };
 

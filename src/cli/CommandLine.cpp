@@ -8,9 +8,9 @@ namespace mv::cli {
 
 namespace {
 
-const OptionSpec* FindOption(const std::vector<const OptionSpec*>& options, const std::string& name)
+const OptionDeclaration* FindOption(const std::vector<const OptionDeclaration*>& options, const std::string& name)
 {
-    for (const OptionSpec* o : options)
+    for (const OptionDeclaration* o : options)
         if (o->Name == name) return o;
     return nullptr;
 }
@@ -27,7 +27,7 @@ std::optional<int> WholeNumber(const std::string& text)
 // Reads the options among args; the first error is kept and the rest still
 // read, so that a later --help is seen. With stopAtArgument the reading ends
 // at the first argument, whose index goes to stoppedAt.
-ParsedArgs ParseWords(const std::vector<const OptionSpec*>& options, const Args& args, bool stopAtArgument,
+ParsedArgs ParseWords(const std::vector<const OptionDeclaration*>& options, const Args& args, bool stopAtArgument,
                       std::size_t* stoppedAt)
 {
     ParsedArgs parsed;
@@ -57,7 +57,7 @@ ParsedArgs ParseWords(const std::vector<const OptionSpec*>& options, const Args&
             name = word.substr(0, eq);
             inlineValue = word.substr(eq + 1);
         }
-        const OptionSpec* option = FindOption(options, name);
+        const OptionDeclaration* option = FindOption(options, name);
         if (option == nullptr) {
             fail("unknown option " + name);
             continue;
@@ -108,24 +108,24 @@ int ParsedArgs::Number(const std::string& name, int fallback) const
     return WholeNumber(it->second).value_or(fallback);
 }
 
-ParsedArgs ParseCommandLine(const CommandSpec& spec, const Args& args)
+ParsedArgs ParseCommandLine(const CommandDeclaration& declaration, const Args& args)
 {
-    std::vector<const OptionSpec*> options;
-    for (const OptionSpec& o : spec.Options) options.push_back(&o);
-    for (const OptionSpec& o : GlobalOptions()) options.push_back(&o);
+    std::vector<const OptionDeclaration*> options;
+    for (const OptionDeclaration& o : declaration.Options) options.push_back(&o);
+    for (const OptionDeclaration& o : GlobalOptions()) options.push_back(&o);
     ParsedArgs parsed = ParseWords(options, args, false, nullptr);
     if (parsed.Help || !parsed.Error.empty()) return parsed;
 
-    const std::size_t expected = spec.Arguments.size();
+    const std::size_t expected = declaration.Arguments.size();
     if (parsed.Positionals.size() < expected) {
-        parsed.Error = spec.Arguments[parsed.Positionals.size()].What + " is missing";
+        parsed.Error = declaration.Arguments[parsed.Positionals.size()].What + " is missing";
         return parsed;
     }
     if (parsed.Positionals.size() > expected) {
         parsed.Error = "unexpected argument " + parsed.Positionals[expected];
         return parsed;
     }
-    for (const OptionSpec& o : spec.Options)
+    for (const OptionDeclaration& o : declaration.Options)
         if (o.IsRequired && !parsed.Has(o.Name)) {
             parsed.Error = o.Name + (o.TakesValue() ? " " + o.ValueName : std::string()) + " is missing";
             return parsed;
@@ -135,8 +135,8 @@ ParsedArgs ParseCommandLine(const CommandSpec& spec, const Args& args)
 
 ParsedArgs ParseLeadingOptions(const Args& args, std::size_t& commandAt)
 {
-    std::vector<const OptionSpec*> options{&VersionOption()};
-    for (const OptionSpec& o : GlobalOptions()) options.push_back(&o);
+    std::vector<const OptionDeclaration*> options{&VersionOption()};
+    for (const OptionDeclaration& o : GlobalOptions()) options.push_back(&o);
     return ParseWords(options, args, true, &commandAt);
 }
 

@@ -2,7 +2,7 @@
 // The one parser of the command line: "--name value", "--name=value", "-o value",
 // flags, arguments, and "--" to end the options; -h and --help anywhere before
 // "--" ask for the command's help. The words are read against the command's
-// declaration (CommandSpec.h) and the options of every command.
+// declaration (CommandDeclaration.h) and the options of every command.
 
 #include <map>
 #include <optional>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandSpec.h"
+#include "cli/CommandDeclaration.h"
 
 namespace mv::cli {
 
@@ -30,10 +30,10 @@ struct ParsedArgs {
     int Number(const std::string& name, int fallback) const;
 };
 
-// Reads args (the words after the command's name) against spec and the options
+// Reads args (the words after the command's name) against declaration and the options
 // of every command. Arguments and required options are checked; a value's own
 // meaning (a band, a format) is the command's to check.
-ParsedArgs ParseCommandLine(const CommandSpec& spec, const Args& args);
+ParsedArgs ParseCommandLine(const CommandDeclaration& declaration, const Args& args);
 
 // The words before the command's name: the options of every command, --help and
 // --version. Stops at the first argument; commandAt is its index (args.size()

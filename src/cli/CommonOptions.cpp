@@ -12,27 +12,27 @@ constexpr int MaxRetries = 1000;
 
 }  // namespace
 
-OptionSpec CodePageOption(const std::string& whose)
+OptionDeclaration CodePageOption(const std::string& whose)
 {
     return Value("--codepage", "NAME", "code page of " + whose + " (default: this machine's)");
 }
 
-OptionSpec JsonOption(const std::string& help) { return Flag("--json", help); }
+OptionDeclaration JsonOption(const std::string& help) { return Flag("--json", help); }
 
-OptionSpec PortOption() { return Value("--port", "PORT", "the radio's serial port (a device path)").Require(); }
+OptionDeclaration PortOption() { return Value("--port", "PORT", "the radio's serial port (a device path)").Require(); }
 
-OptionSpec RetryOption()
+OptionDeclaration RetryOption()
 {
     return Value("--retry", "N", "answer OK (Retry) to up to N connection prompts (default: Cancel)")
         .Number(0, MaxRetries);
 }
 
-OptionSpec TraceOption()
+OptionDeclaration TraceOption()
 {
     return Value("--trace", "FILE", "write every frame sent and reply received (or missed) to FILE").Writes();
 }
 
-OptionSpec QuietOption() { return Flag("--quiet", "print nothing but errors"); }
+OptionDeclaration QuietOption() { return Flag("--quiet", "print nothing but errors"); }
 
 int RunTraced(const CommandCall& call, const std::function<int(SerialTrace* trace)>& run)
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/Command.h"
-#include "cli/CommandSpec.h"
+#include "cli/CommandDeclaration.h"
 
 namespace mv {
 class SerialTrace;
@@ -14,14 +14,14 @@ class SerialTrace;
 namespace mv::cli {
 
 // --codepage NAME; whose: "the radio's texts", "the file's texts".
-OptionSpec CodePageOption(const std::string& whose);
+OptionDeclaration CodePageOption(const std::string& whose);
 // --json with what it prints.
-OptionSpec JsonOption(const std::string& help);
+OptionDeclaration JsonOption(const std::string& help);
 // The options of the commands that talk to a radio.
-OptionSpec PortOption();   // --port PORT (required)
-OptionSpec RetryOption();  // --retry N, 0..1000
-OptionSpec TraceOption();  // --trace FILE
-OptionSpec QuietOption();  // --quiet
+OptionDeclaration PortOption();   // --port PORT (required)
+OptionDeclaration RetryOption();  // --retry N, 0..1000
+OptionDeclaration TraceOption();  // --trace FILE
+OptionDeclaration QuietOption();  // --quiet
 
 // Runs a radio command with the trace its --trace asks for (null without one):
 // the file is opened before run and put in place after it. A trace that could

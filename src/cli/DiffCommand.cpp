@@ -73,7 +73,7 @@ int Run(const CommandCall& call)
 
 CommandEntry DiffCommandEntry()
 {
-    CommandSpec spec{"diff",
+    CommandDeclaration declaration{"diff",
                      "list what differs between two data files or radio images",
                      {Argument("A", "the first file").Reads(), Argument("B", "the second file").Reads()},
                      {JsonOption("the changes as a JSON array")},
@@ -81,8 +81,8 @@ CommandEntry DiffCommandEntry()
                       "holds is compared.",
                       "Exits with 0 when they hold the same data, 1 when they differ, 2 on trouble (as diff(1) "
                       "does)."}};
-    spec.TroubleStatus = Trouble;
-    return {spec, &Run};
+    declaration.TroubleStatus = Trouble;
+    return {declaration, &Run};
 }
 
 }  // namespace mv::cli

@@ -56,12 +56,12 @@ void AppendParagraph(std::string& out, const std::string& text, int width)
     for (const std::string& line : WrapLines(text, static_cast<std::size_t>(width))) out += line + "\n";
 }
 
-std::string OptionLeft(const OptionSpec& o) { return o.TakesValue() ? o.Name + " " + o.ValueName : o.Name; }
+std::string OptionLeft(const OptionDeclaration& o) { return o.TakesValue() ? o.Name + " " + o.ValueName : o.Name; }
 
-std::vector<Row> OptionRows(const std::vector<OptionSpec>& options)
+std::vector<Row> OptionRows(const std::vector<OptionDeclaration>& options)
 {
     std::vector<Row> rows;
-    for (const OptionSpec& o : options) rows.push_back({OptionLeft(o), o.Help});
+    for (const OptionDeclaration& o : options) rows.push_back({OptionLeft(o), o.Help});
     return rows;
 }
 
@@ -80,13 +80,13 @@ std::string Sentence(const std::string& summary)
     return s + ".";
 }
 
-std::vector<std::string> UsageItems(const CommandSpec& spec)
+std::vector<std::string> UsageItems(const CommandDeclaration& declaration)
 {
     std::vector<std::string> items;
-    for (const ArgumentSpec& a : spec.Arguments) items.push_back(a.Name);
-    for (const OptionSpec& o : spec.Options)
+    for (const ArgumentDeclaration& a : declaration.Arguments) items.push_back(a.Name);
+    for (const OptionDeclaration& o : declaration.Options)
         if (o.IsRequired) items.push_back(OptionLeft(o));
-    for (const OptionSpec& o : spec.Options)
+    for (const OptionDeclaration& o : declaration.Options)
         if (!o.IsRequired) items.push_back("[" + OptionLeft(o) + "]");
     return items;
 }
@@ -151,29 +151,29 @@ std::vector<std::string> WrapLines(const std::string& text, std::size_t width)
     return lines;
 }
 
-std::string UsageLine(const CommandSpec& spec)
+std::string UsageLine(const CommandDeclaration& declaration)
 {
-    std::string line = spec.Name;
-    for (const std::string& item : UsageItems(spec)) line += " " + item;
+    std::string line = declaration.Name;
+    for (const std::string& item : UsageItems(declaration)) line += " " + item;
     return line;
 }
 
-std::string UsageText(const CommandSpec& spec, int width)
+std::string UsageText(const CommandDeclaration& declaration, int width)
 {
-    return WrapItems(std::string("Usage: ") + ProgramName + " " + spec.Name, UsageItems(spec), width);
+    return WrapItems(std::string("Usage: ") + ProgramName + " " + declaration.Name, UsageItems(declaration), width);
 }
 
-std::string CommandHelp(const CommandSpec& spec, int width)
+std::string CommandHelp(const CommandDeclaration& declaration, int width)
 {
-    std::string out = UsageText(spec, width);
-    AppendParagraph(out, Sentence(spec.Summary), width);
-    for (const std::string& p : spec.Paragraphs) {
+    std::string out = UsageText(declaration, width);
+    AppendParagraph(out, Sentence(declaration.Summary), width);
+    for (const std::string& p : declaration.Paragraphs) {
         out += "\n";
         AppendParagraph(out, p, width);
     }
     std::vector<Row> arguments;
-    for (const ArgumentSpec& a : spec.Arguments) arguments.push_back({a.Name, a.What});
-    const std::vector<Row> options = OptionRows(spec.Options);
+    for (const ArgumentDeclaration& a : declaration.Arguments) arguments.push_back({a.Name, a.What});
+    const std::vector<Row> options = OptionRows(declaration.Options);
     const std::vector<Row> common = CommonRows("print this help");
     const std::size_t column = HelpColumnFor({arguments, options, common}, width);
     if (!arguments.empty()) {
@@ -189,7 +189,7 @@ std::string CommandHelp(const CommandSpec& spec, int width)
     return out;
 }
 
-std::string OverviewHelp(const std::vector<const CommandSpec*>& commands, int width)
+std::string OverviewHelp(const std::vector<const CommandDeclaration*>& commands, int width)
 {
     const std::string usage = std::string("Usage: ") + ProgramName;
     const std::string more = std::string("       ") + ProgramName;
@@ -198,7 +198,7 @@ std::string OverviewHelp(const std::vector<const CommandSpec*>& commands, int wi
                       WrapItems(more, {"--help", "|", "--version"}, width) + "\n";
     AppendParagraph(out, "The command-line tool of the MV-8273 programming software.", width);
     std::vector<Row> rows;
-    for (const CommandSpec* c : commands) rows.push_back({c->Name, c->Summary});
+    for (const CommandDeclaration* c : commands) rows.push_back({c->Name, c->Summary});
     std::vector<Row> common = CommonRows("print the help of the command, or this overview");
     common.push_back({VersionOption().Name, VersionOption().Help});
     const std::size_t column = HelpColumnFor({rows, common}, width);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandSpec.h"
+#include "cli/CommandDeclaration.h"
 
 namespace mv::cli {
 
@@ -19,12 +19,12 @@ inline constexpr int PlainWidth = 80;
 std::vector<std::string> WrapLines(const std::string& text, std::size_t width);
 
 // "new -o FILE.dat [--band 0|1]": the arguments, the required options, the others.
-std::string UsageLine(const CommandSpec& spec);
+std::string UsageLine(const CommandDeclaration& declaration);
 // "Usage: mv8273-cli new -o FILE.dat [--band 0|1]\n", wrapped.
-std::string UsageText(const CommandSpec& spec, int width);
+std::string UsageText(const CommandDeclaration& declaration, int width);
 // What "mv8273-cli COMMAND --help" and "mv8273-cli help COMMAND" print.
-std::string CommandHelp(const CommandSpec& spec, int width);
+std::string CommandHelp(const CommandDeclaration& declaration, int width);
 // What "mv8273-cli --help" prints.
-std::string OverviewHelp(const std::vector<const CommandSpec*>& commands, int width);
+std::string OverviewHelp(const std::vector<const CommandDeclaration*>& commands, int width);
 
 }  // namespace mv::cli

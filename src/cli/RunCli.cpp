@@ -73,17 +73,17 @@ bool SameFile(const std::string& a, const std::string& b)
 
 // The first output named on the command line that is one of its inputs, with
 // that input. "-" (standard input) is no file.
-std::optional<std::pair<std::string, std::string>> OutputThatIsAnInput(const CommandSpec& spec,
+std::optional<std::pair<std::string, std::string>> OutputThatIsAnInput(const CommandDeclaration& declaration,
                                                                       const ParsedArgs& parsed)
 {
-    std::vector<const OptionSpec*> options;
-    for (const OptionSpec& o : spec.Options) options.push_back(&o);
-    for (const OptionSpec& o : GlobalOptions()) options.push_back(&o);
+    std::vector<const OptionDeclaration*> options;
+    for (const OptionDeclaration& o : declaration.Options) options.push_back(&o);
+    for (const OptionDeclaration& o : GlobalOptions()) options.push_back(&o);
     std::vector<std::string> inputs, outputs;
-    for (std::size_t i = 0; i < spec.Arguments.size() && i < parsed.Positionals.size(); ++i)
-        if (spec.Arguments[i].Role == FileRole::Input && parsed.Positionals[i] != "-")
+    for (std::size_t i = 0; i < declaration.Arguments.size() && i < parsed.Positionals.size(); ++i)
+        if (declaration.Arguments[i].Role == FileRole::Input && parsed.Positionals[i] != "-")
             inputs.push_back(parsed.Positionals[i]);
-    for (const OptionSpec* o : options) {
+    for (const OptionDeclaration* o : options) {
         const auto value = parsed.Get(o->Name);
         if (!value || value->empty()) continue;
         if (o->Role == FileRole::Input && *value != "-") inputs.push_back(*value);
@@ -95,18 +95,18 @@ std::optional<std::pair<std::string, std::string>> OutputThatIsAnInput(const Com
     return std::nullopt;
 }
 
-std::vector<const CommandSpec*> CommandSpecs()
+std::vector<const CommandDeclaration*> CommandDeclarations()
 {
-    std::vector<const CommandSpec*> specs;
-    for (const CommandEntry& c : CommandTable()) specs.push_back(&c.Spec);
-    return specs;
+    std::vector<const CommandDeclaration*> declarations;
+    for (const CommandEntry& c : CommandTable()) declarations.push_back(&c.Declaration);
+    return declarations;
 }
 
 int RunHelpCommand(const Args& rest, std::ostream& out, std::ostream& err)
 {
     const std::string who = std::string(ProgramName) + " help";
     if (rest.empty()) {
-        out << OverviewHelp(CommandSpecs(), OutputWidth(out));
+        out << OverviewHelp(CommandDeclarations(), OutputWidth(out));
         return FinishOutput(out, err, who, ExitStatus::Ok, ExitStatus::Failed);
     }
     const CommandEntry* command = rest.size() == 1 ? FindCommand(rest.front()) : nullptr;
@@ -115,7 +115,7 @@ int RunHelpCommand(const Args& rest, std::ostream& out, std::ostream& err)
             << "\nUsage: " << ProgramName << " help [COMMAND]\n";
         return ExitStatus::Usage;
     }
-    out << CommandHelp(command->Spec, OutputWidth(out));
+    out << CommandHelp(command->Declaration, OutputWidth(out));
     return FinishOutput(out, err, who, ExitStatus::Ok, ExitStatus::Failed);
 }
 
@@ -124,7 +124,7 @@ int RunHelpCommand(const Args& rest, std::ostream& out, std::ostream& err)
 int CommandCall::Fail(const std::string& message) const
 {
     Message() << message << "\n";
-    return Spec.TroubleStatus;
+    return Declaration.TroubleStatus;
 }
 
 int CommandCall::UsageError(const std::string& problem) const
@@ -133,32 +133,32 @@ int CommandCall::UsageError(const std::string& problem) const
     return ExitStatus::Usage;
 }
 
-std::ostream& CommandCall::Message() const { return Err << ProgramName << ' ' << Spec.Name << ": "; }
+std::ostream& CommandCall::Message() const { return Err << ProgramName << ' ' << Declaration.Name << ": "; }
 
-std::string CommandCall::Usage() const { return UsageText(Spec, ErrorWidth(Err)); }
+std::string CommandCall::Usage() const { return UsageText(Declaration, ErrorWidth(Err)); }
 
 const CommandEntry* FindCommand(const std::string& name)
 {
     for (const CommandEntry& c : CommandTable())
-        if (c.Spec.Name == name) return &c;
+        if (c.Declaration.Name == name) return &c;
     return nullptr;
 }
 
 int RunCommand(const CommandEntry& command, const Args& args, const Environment& env, std::istream& in,
                std::ostream& out, std::ostream& err)
 {
-    const CommandSpec& spec = command.Spec;
-    const std::string who = std::string(ProgramName) + " " + spec.Name;
-    const ParsedArgs parsed = ParseCommandLine(spec, args);
-    const CommandCall call{spec, parsed, env, in, out, err};
+    const CommandDeclaration& declaration = command.Declaration;
+    const std::string who = std::string(ProgramName) + " " + declaration.Name;
+    const ParsedArgs parsed = ParseCommandLine(declaration, args);
+    const CommandCall call{declaration, parsed, env, in, out, err};
     if (parsed.Help) {
-        out << CommandHelp(spec, OutputWidth(out));
-        return FinishOutput(out, err, who, ExitStatus::Ok, spec.TroubleStatus);
+        out << CommandHelp(declaration, OutputWidth(out));
+        return FinishOutput(out, err, who, ExitStatus::Ok, declaration.TroubleStatus);
     }
     if (!parsed.Error.empty()) return call.UsageError(parsed.Error);
     if (parsed.Has("--log") && parsed.Values.at("--log").empty()) return call.UsageError("--log needs a file name");
     // Before anything is written: "export a.dat -o a.dat" would replace the data file with its own table.
-    if (const auto same = OutputThatIsAnInput(spec, parsed))
+    if (const auto same = OutputThatIsAnInput(declaration, parsed))
         return call.Fail("refused: the output " + same->first + " is the same file as the input " + same->second);
 
     // Always through the handler: without --log and --verbose the program's info
@@ -169,12 +169,12 @@ int RunCommand(const CommandEntry& command, const Args& args, const Environment&
         return call.Fail(error);
     LogEnvironment(env);
     int code = command.Run(call);
-    qCInfo(lcStartUp).noquote() << QString::fromStdString(spec.Name) << "ended with" << code;
+    qCInfo(lcStartUp).noquote() << QString::fromStdString(declaration.Name) << "ended with" << code;
     if (!log.Stop(&error)) {
         call.Fail(error);
-        if (code == ExitStatus::Ok) code = spec.TroubleStatus;
+        if (code == ExitStatus::Ok) code = declaration.TroubleStatus;
     }
-    return FinishOutput(out, err, who, code, spec.TroubleStatus);
+    return FinishOutput(out, err, who, code, declaration.TroubleStatus);
 }
 
 int RunCommand(const std::string& name, const Args& args, const Environment& env, std::istream& in,
@@ -188,7 +188,7 @@ int RunCli(const Args& args, const Environment& env, std::istream& in, std::ostr
     std::size_t at = 0;
     const ParsedArgs leading = ParseLeadingOptions(args, at);
     if (leading.Help) {
-        out << OverviewHelp(CommandSpecs(), OutputWidth(out));
+        out << OverviewHelp(CommandDeclarations(), OutputWidth(out));
         return FinishOutput(out, err, ProgramName, ExitStatus::Ok, ExitStatus::Failed);
     }
     if (!leading.Error.empty()) {
@@ -200,7 +200,7 @@ int RunCli(const Args& args, const Environment& env, std::istream& in, std::ostr
         return FinishOutput(out, err, ProgramName, ExitStatus::Ok, ExitStatus::Failed);
     }
     if (at == args.size()) {
-        err << OverviewHelp(CommandSpecs(), ErrorWidth(err));
+        err << OverviewHelp(CommandDeclarations(), ErrorWidth(err));
         return ExitStatus::Usage;
     }
     const std::string& name = args[at];

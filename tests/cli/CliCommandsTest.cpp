@@ -212,8 +212,8 @@ TEST_F(CliTest, HelpVersionAndUnknownCommands)
     const test::CliResult help = Run({"--help"});
     EXPECT_EQ(help.Code, 0);
     for (const auto& entry : cli::CommandTable()) {
-        EXPECT_NE(help.Out.find("\n  " + entry.Spec.Name + " "), std::string::npos) << entry.Spec.Name;
-        EXPECT_NE(OneLine(help.Out).find(entry.Spec.Summary), std::string::npos) << entry.Spec.Name;
+        EXPECT_NE(help.Out.find("\n  " + entry.Declaration.Name + " "), std::string::npos) << entry.Declaration.Name;
+        EXPECT_NE(OneLine(help.Out).find(entry.Declaration.Summary), std::string::npos) << entry.Declaration.Name;
     }
 
     const test::CliResult showHelp = Run({"show", "--help"});

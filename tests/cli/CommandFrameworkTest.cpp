@@ -46,33 +46,33 @@ void ExpectWithin(const std::string& text, std::size_t width, const std::string&
 TEST_F(FrameworkTest, EveryDeclaredOptionAndArgumentIsInTheCommandsHelp)
 {
     for (const CommandEntry& entry : CommandTable()) {
-        const CommandSpec& spec = entry.Spec;
-        const test::CliResult help = Run({spec.Name, "--help"});
-        ASSERT_EQ(help.Code, 0) << spec.Name;
-        EXPECT_TRUE(help.Err.empty()) << spec.Name;
-        EXPECT_EQ(help.Out.rfind("Usage: mv8273-cli " + spec.Name, 0), 0u) << help.Out;
-        for (const OptionSpec& o : spec.Options) {
+        const CommandDeclaration& declaration = entry.Declaration;
+        const test::CliResult help = Run({declaration.Name, "--help"});
+        ASSERT_EQ(help.Code, 0) << declaration.Name;
+        EXPECT_TRUE(help.Err.empty()) << declaration.Name;
+        EXPECT_EQ(help.Out.rfind("Usage: mv8273-cli " + declaration.Name, 0), 0u) << help.Out;
+        for (const OptionDeclaration& o : declaration.Options) {
             const std::string shown = o.TakesValue() ? o.Name + " " + o.ValueName : o.Name;
-            EXPECT_NE(help.Out.find("\n  " + shown), std::string::npos) << spec.Name << " " << shown;
-            EXPECT_NE(help.Out.find(shown), help.Out.rfind(shown)) << spec.Name << " " << shown << " not in the usage";
+            EXPECT_NE(help.Out.find("\n  " + shown), std::string::npos) << declaration.Name << " " << shown;
+            EXPECT_NE(help.Out.find(shown), help.Out.rfind(shown)) << declaration.Name << " " << shown << " not in the usage";
         }
-        for (const ArgumentSpec& a : spec.Arguments)
-            EXPECT_NE(help.Out.find("\n  " + a.Name + " "), std::string::npos) << spec.Name << " " << a.Name;
-        for (const OptionSpec& o : GlobalOptions())
-            EXPECT_NE(help.Out.find("\n  " + o.Name), std::string::npos) << spec.Name << " " << o.Name;
-        EXPECT_NE(help.Out.find("\n  -h, --help"), std::string::npos) << spec.Name;
+        for (const ArgumentDeclaration& a : declaration.Arguments)
+            EXPECT_NE(help.Out.find("\n  " + a.Name + " "), std::string::npos) << declaration.Name << " " << a.Name;
+        for (const OptionDeclaration& o : GlobalOptions())
+            EXPECT_NE(help.Out.find("\n  " + o.Name), std::string::npos) << declaration.Name << " " << o.Name;
+        EXPECT_NE(help.Out.find("\n  -h, --help"), std::string::npos) << declaration.Name;
     }
 }
 
 TEST_F(FrameworkTest, HelpCommandPrintsExactlyWhatTheCommandsHelpOptionPrints)
 {
     for (const CommandEntry& entry : CommandTable()) {
-        const test::CliResult byWord = Run({"help", entry.Spec.Name});
+        const test::CliResult byWord = Run({"help", entry.Declaration.Name});
         EXPECT_EQ(byWord.Code, 0);
-        EXPECT_EQ(byWord.Out, Run({entry.Spec.Name, "--help"}).Out) << entry.Spec.Name;
-        EXPECT_EQ(byWord.Out, Run({entry.Spec.Name, "-h"}).Out) << entry.Spec.Name;
+        EXPECT_EQ(byWord.Out, Run({entry.Declaration.Name, "--help"}).Out) << entry.Declaration.Name;
+        EXPECT_EQ(byWord.Out, Run({entry.Declaration.Name, "-h"}).Out) << entry.Declaration.Name;
         // Help wins over whatever else is wrong on the line.
-        EXPECT_EQ(Run({entry.Spec.Name, "--no-such-option", "--help"}).Out, byWord.Out) << entry.Spec.Name;
+        EXPECT_EQ(Run({entry.Declaration.Name, "--no-such-option", "--help"}).Out, byWord.Out) << entry.Declaration.Name;
     }
     EXPECT_EQ(Run({"help"}).Out, Run({"--help"}).Out);
     const test::CliResult unknown = Run({"help", "frobnicate"});
@@ -84,31 +84,31 @@ TEST_F(FrameworkTest, HelpFitsEightyColumnsWhenNotATerminal)
 {
     ExpectWithin(Run({"--help"}).Out, 80, "overview");
     for (const CommandEntry& entry : CommandTable())
-        ExpectWithin(Run({entry.Spec.Name, "--help"}).Out, 80, entry.Spec.Name);
+        ExpectWithin(Run({entry.Declaration.Name, "--help"}).Out, 80, entry.Declaration.Name);
     // The overview names every command with its summary, and the exit status.
     const std::string overview = Run({"--help"}).Out;
     for (const CommandEntry& entry : CommandTable())
-        EXPECT_NE(overview.find("\n  " + entry.Spec.Name + " "), std::string::npos) << entry.Spec.Name;
+        EXPECT_NE(overview.find("\n  " + entry.Declaration.Name + " "), std::string::npos) << entry.Declaration.Name;
     EXPECT_NE(overview.find("\nExit status: 0 done, 1 refused or failed"), std::string::npos) << overview;
-    for (const OptionSpec& o : GlobalOptions()) EXPECT_NE(overview.find("\n  " + o.Name), std::string::npos);
+    for (const OptionDeclaration& o : GlobalOptions()) EXPECT_NE(overview.find("\n  " + o.Name), std::string::npos);
 }
 
 TEST_F(FrameworkTest, HelpWrapsToANarrowerOrWiderTerminal)
 {
     for (const int width : {40, 60, 100, 132}) {
         for (const CommandEntry& entry : CommandTable()) {
-            const std::string help = CommandHelp(entry.Spec, width);
-            ExpectWithin(help, static_cast<std::size_t>(width), entry.Spec.Name + " at " + std::to_string(width));
+            const std::string help = CommandHelp(entry.Declaration, width);
+            ExpectWithin(help, static_cast<std::size_t>(width), entry.Declaration.Name + " at " + std::to_string(width));
             // Wrapping loses no word.
-            std::istringstream narrow(help), plain(CommandHelp(entry.Spec, 1000));
+            std::istringstream narrow(help), plain(CommandHelp(entry.Declaration, 1000));
             std::vector<std::string> a, b;
             for (std::string w; narrow >> w;) a.push_back(w);
             for (std::string w; plain >> w;) b.push_back(w);
-            EXPECT_EQ(a, b) << entry.Spec.Name;
+            EXPECT_EQ(a, b) << entry.Declaration.Name;
         }
-        std::vector<const CommandSpec*> specs;
-        for (const CommandEntry& entry : CommandTable()) specs.push_back(&entry.Spec);
-        ExpectWithin(OverviewHelp(specs, width), static_cast<std::size_t>(width), "overview");
+        std::vector<const CommandDeclaration*> declarations;
+        for (const CommandEntry& entry : CommandTable()) declarations.push_back(&entry.Declaration);
+        ExpectWithin(OverviewHelp(declarations, width), static_cast<std::size_t>(width), "overview");
     }
     EXPECT_EQ(WrapLines("one two three four", 9), (std::vector<std::string>{"one two", "three", "four"}));
     EXPECT_EQ(WrapLines("a\nb c", 80), (std::vector<std::string>{"a", "b c"}));
@@ -162,7 +162,7 @@ TEST_F(FrameworkTest, WrongArgumentsGiveTheMessageAndTheUsageLineAndExitTwo)
         EXPECT_EQ(r.Code, 2) << c.Message;
         const CommandEntry* entry = FindCommand(c.Words.front());
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(r.Err, c.Message + UsageText(entry->Spec, 80));
+        EXPECT_EQ(r.Err, c.Message + UsageText(entry->Declaration, 80));
         EXPECT_TRUE(r.Out.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(dat));
@@ -177,29 +177,29 @@ TEST_F(FrameworkTest, WrongArgumentsGiveTheMessageAndTheUsageLineAndExitTwo)
 
 TEST(CommandLine, OptionsEveryCommandTakesGoAnywhereBeforeTheDoubleDash)
 {
-    CommandSpec spec;
-    spec.Name = "show";
-    spec.Arguments = {Argument("FILE", "the file")};
-    spec.Options = {Flag("--json", "as JSON"), Value("-o", "OUT", "the output")};
+    CommandDeclaration declaration;
+    declaration.Name = "show";
+    declaration.Arguments = {Argument("FILE", "the file")};
+    declaration.Options = {Flag("--json", "as JSON"), Value("-o", "OUT", "the output")};
 
-    ParsedArgs p = ParseCommandLine(spec, {"--log", "l.txt", "a", "--verbose", "--json"});
+    ParsedArgs p = ParseCommandLine(declaration, {"--log", "l.txt", "a", "--verbose", "--json"});
     EXPECT_TRUE(p.Error.empty()) << p.Error;
     EXPECT_EQ(p.Get("--log"), "l.txt");
     EXPECT_TRUE(p.Has("--verbose"));
     EXPECT_TRUE(p.Has("--json"));
     EXPECT_EQ(p.Positionals, (std::vector<std::string>{"a"}));
 
-    p = ParseCommandLine(spec, {"--log=x.log", "-o", "-", "a"});
+    p = ParseCommandLine(declaration, {"--log=x.log", "-o", "-", "a"});
     EXPECT_EQ(p.Get("--log"), "x.log");
     EXPECT_EQ(p.Get("-o"), "-");
 
     // After "--" every word is an argument, and "-" always is one.
-    p = ParseCommandLine(spec, {"--", "--verbose"});
+    p = ParseCommandLine(declaration, {"--", "--verbose"});
     EXPECT_TRUE(p.Error.empty()) << p.Error;
     EXPECT_FALSE(p.Has("--verbose"));
     EXPECT_EQ(p.Positionals, (std::vector<std::string>{"--verbose"}));
-    EXPECT_EQ(ParseCommandLine(spec, {"-"}).Positionals, (std::vector<std::string>{"-"}));
-    EXPECT_FALSE(ParseCommandLine(spec, {"--", "--help"}).Help);
+    EXPECT_EQ(ParseCommandLine(declaration, {"-"}).Positionals, (std::vector<std::string>{"-"}));
+    EXPECT_FALSE(ParseCommandLine(declaration, {"--", "--help"}).Help);
 
     std::size_t at = 0;
     p = ParseLeadingOptions({"--log", "l.txt", "--verbose", "read", "--port", "P"}, at);

@@ -14,7 +14,7 @@ namespace mv::cli {
 // What a file named on the command line is to the command.
 enum class FileRole { None, Input, Output };
 
-struct OptionSpec {
+struct OptionDeclaration {
     std::string Name;       // "--band", "-o"
     std::string ValueName;  // "0|1", "FILE.dat"; empty for a flag
     std::string Help;       // may hold "\n" where a line must break
@@ -26,29 +26,29 @@ struct OptionSpec {
 
     bool TakesValue() const { return !ValueName.empty(); }
     bool IsNumber() const { return NumberMax >= NumberMin; }
-    OptionSpec Require() const;
-    OptionSpec Reads() const;
-    OptionSpec Writes() const;
-    OptionSpec Number(int min, int max) const;
+    OptionDeclaration Require() const;
+    OptionDeclaration Reads() const;
+    OptionDeclaration Writes() const;
+    OptionDeclaration Number(int min, int max) const;
 };
 
-struct ArgumentSpec {
+struct ArgumentDeclaration {
     std::string Name;  // "FILE.dat"
     std::string What;  // "the data file": its help, and "the data file is missing"
     FileRole Role = FileRole::None;
 
-    ArgumentSpec Reads() const;
+    ArgumentDeclaration Reads() const;
 };
 
-OptionSpec Flag(std::string name, std::string help);
-OptionSpec Value(std::string name, std::string valueName, std::string help);
-ArgumentSpec Argument(std::string name, std::string what);
+OptionDeclaration Flag(std::string name, std::string help);
+OptionDeclaration Value(std::string name, std::string valueName, std::string help);
+ArgumentDeclaration Argument(std::string name, std::string what);
 
-struct CommandSpec {
+struct CommandDeclaration {
     std::string Name;
     std::string Summary;  // one line, lower case, no full stop
-    std::vector<ArgumentSpec> Arguments;  // each one is required
-    std::vector<OptionSpec> Options;
+    std::vector<ArgumentDeclaration> Arguments;  // each one is required
+    std::vector<OptionDeclaration> Options;
     std::vector<std::string> Paragraphs;  // further help, each wrapped on its own
     // The exit status of a failure the runner finds (standard output, an output
     // that is an input): 1, but 2 for diff, whose 1 means "they differ".
@@ -56,9 +56,9 @@ struct CommandSpec {
 };
 
 // The options every command takes (--log FILE, --verbose), declared once.
-const std::vector<OptionSpec>& GlobalOptions();
+const std::vector<OptionDeclaration>& GlobalOptions();
 // --version, before any command.
-const OptionSpec& VersionOption();
+const OptionDeclaration& VersionOption();
 // -h and --help, answered by the runner for every command.
 bool IsHelpWord(const std::string& word);
 
