@@ -1,7 +1,7 @@
 // mv8273-cli import IN [--format csv|chirp|json] [--into BASE.dat] [--group A..F] [--append] -o OUT.dat
 
+#include <algorithm>
 #include <istream>
-#include <iterator>
 #include <ostream>
 
 #include "cli/CodecCommandSupport.h"
@@ -14,6 +14,19 @@
 namespace mv::cli {
 
 namespace {
+
+// Standard input up to max bytes: one past the cap tells "too long" without
+// holding whatever a pipe brings.
+std::string ReadCapped(std::istream& in, std::size_t max)
+{
+    std::string text;
+    char chunk[64 * 1024];
+    while (text.size() < max && in) {
+        in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, max - text.size())));
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    return text;
+}
 
 class ImportCommand {
 public:
@@ -43,9 +56,9 @@ public:
         // The message lines of a JSON document are text in the system's code page.
         std::string codePageError;
         const auto codePage = ChooseCodePage(std::nullopt, codePageError);
-        Importer importer({format, parsed.Has("--append") ? ImportMode::Append : ImportMode::Replace, group, codePage.get()});
-        const bool loaded = source == "-" ? importer.LoadText(std::string(std::istreambuf_iterator<char>(in), {}))
-                                          : importer.LoadFile(source);
+        const ImportMode mode = parsed.Has("--append") ? ImportMode::Append : ImportMode::Replace;
+        Importer importer({format, mode, group, codePage.get()});
+        const bool loaded = source == "-" ? importer.LoadText(ReadCapped(in, MaxImportBytes + 1)) : importer.LoadFile(source);
         const ImportReport& report = importer.Report();
         if (!loaded) {
             switch (report.Outcome) {

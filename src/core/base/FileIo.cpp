@@ -245,16 +245,6 @@ bool StreamingFile::Write(std::string_view bytes)
     return true;
 }
 
-bool StreamingFile::Flush()
-{
-    if (fd_ < 0) return false;
-    if (::fdatasync(fd_) == 0) return true;
-    const int e = errno;
-    error_ = SystemReason(e);
-    Abandon();
-    return false;
-}
-
 bool StreamingFile::Commit(std::string* reason)
 {
     if (fd_ < 0) {

@@ -46,8 +46,6 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     // False after the first failure (the file is then given up).
     bool Write(std::string_view bytes);
-    // The pieces so far on the disk, in the file beside the target.
-    bool Flush();
     bool Commit(std::string* reason = nullptr);
     // Gives the new file up: the target stays as it was.
     void Abandon();
