@@ -43,7 +43,7 @@ int Run(const CommandCall& call)
         !OpenDocumentOrImage(call, parsed.Positionals[1], *codePage, b, bImage))
         return Trouble;
 
-    // A radio image holds channels, features and message lines only, in its own resolution.
+    // A radio image holds channels, features and message lines only.
     if (aImage != bImage) (aImage ? b : a) = AsTheRadioHoldsIt(aImage ? b : a, *codePage);
     std::vector<DocumentChange> changes = DiffDocuments(a, b, aImage || bImage ? DiffScope::Radio : DiffScope::File);
     for (DocumentChange& c : changes)

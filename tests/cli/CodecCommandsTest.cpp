@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -72,7 +73,8 @@ TEST_F(CodecCommands, EncodeWritesTheImageWithTheDefaultIdentification)
     ASSERT_EQ(bytes.size(), 8192u);
     EXPECT_EQ(bytes.substr(7568, 14), std::string("P8273\0\xF8\x01V700\0\0", 14));
     EXPECT_EQ(bytes.substr(0, 16), std::string(16, '\xFF'));
-    EXPECT_EQ(bytes.substr(ChannelSlotAddress(0, 7), 8), std::string("\x28\x30\x50\0\0\xFF\xFF\xFF", 8));
+    // 28.305090: the 10 Hz digit in the fine offset word.
+    EXPECT_EQ(bytes.substr(ChannelSlotAddress(0, 7), 10), std::string("\x28\x30\x50\x09\0\xFF\xFF\xFF\0\0", 10));
     EXPECT_EQ(bytes.substr(ChannelSlotAddress(0, 3), 3), "\x24\x71\x50");
     EXPECT_EQ(bytes[7424], '\x44');
     EXPECT_EQ(bytes[7472], '\x40');
@@ -138,7 +140,7 @@ TEST_F(CodecCommands, DecodeOfAnEncodedImageGivesBackTheDocument)
     EXPECT_EQ(r.Record(0, 1).ChNo, 3);
     EXPECT_EQ(r.Record(0, 1).TxFreq.Str(), "24716000");
     EXPECT_EQ(r.Record(0, 2).ChNo, 7);
-    EXPECT_EQ(r.Record(0, 2).RxFreq.Str(), "28305000");
+    EXPECT_EQ(r.Record(0, 2).RxFreq.Str(), "28305090");
     EXPECT_EQ(r.Record(0, 2).TxFreq.Str(), "FFFFFFFF");
     EXPECT_EQ(r.ModelInfo.BandIndex, 1);
     EXPECT_EQ(r.ModelInfo.ModelType, 248);
@@ -157,6 +159,62 @@ TEST_F(CodecCommands, DecodeOfAnEncodedImageGivesBackTheDocument)
     EXPECT_EQ(r.FleetSyncSettings.DataTxModDelay, 400);
     EXPECT_EQ(r.TestFreqCount, 6);
     EXPECT_EQ(r.TestFreq[0].RxFreq.Str().substr(0, 4), "1505");
+}
+
+TEST_F(CodecCommands, AFileDecodedFromAnImageHoldsWhatTheImageHolds)
+{
+    const std::string image = Path("radio.bin");
+    ASSERT_EQ(Execute("encode", {MakeDataFile(), "-o", image}).Code, 0);
+    // Fine offsets as a radio may hold them: subtracted, and past 100 Hz.
+    std::string bytes = ReadFile(image);
+    const std::size_t ch7 = ChannelSlotAddress(0, 7), ch3 = ChannelSlotAddress(0, 3);
+    bytes.replace(ch7 + slot::RxFine, 2, "\x05\x80");
+    bytes.replace(ch3 + slot::RxFine, 2, std::string("\x00\x01", 2));
+    bytes.replace(ch3 + slot::TxFine, 2, std::string("\x07\x00", 2));
+    WriteFile(image, bytes);
+
+    const std::string dat = Path("radio.dat");
+    const test::CliResult decoded = Execute("decode", {image, "-o", dat});
+    ASSERT_EQ(decoded.Code, 0) << decoded.Err;
+    const test::CliResult same = Execute("diff", {dat, image});
+    EXPECT_EQ(same.Code, 0) << same.Out;
+    EXPECT_EQ(same.Out, "");
+
+    // Written back unchanged, the radio reads the same frequencies again.
+    const std::string again = Path("again.bin");
+    ASSERT_EQ(Execute("encode", {dat, "-o", again}).Code, 0);
+    const test::CliResult back = Execute("diff", {image, again});
+    EXPECT_EQ(back.Code, 0) << back.Out;
+    const test::CliResult shown = Execute("show", {dat});
+    for (const char* freq : {"28.304950", "24.717560", "24.716070"})
+        EXPECT_NE(shown.Out.find(freq), std::string::npos) << freq << "\n" << shown.Out;
+}
+
+TEST_F(CodecCommands, InputsThatAreNoRegularFileAreRefusedAtOnce)
+{
+    // Nobody writes to the pipe: a command that opened it to read would wait for ever.
+    const std::string fifo = Path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string dat = MakeDataFile();
+    for (const std::string& input : {fifo, std::string("/dev/null")}) {
+        const std::vector<std::vector<std::string>> calls = {
+            {"encode", input, "-o", Path("x.bin")},
+            {"decode", input, "-o", Path("x.dat")},
+            {"decode-info", input},
+            {"diff", input, dat},
+            {"diff", dat, input},
+            {"write", "--port", Path("no-port"), input},
+        };
+        for (const auto& args : calls) {
+            SCOPED_TRACE(args.front() + " " + input);
+            const test::CliResult run = Run(args);
+            EXPECT_NE(run.Code, 0);
+            EXPECT_NE(run.Err.find(input + ": Not a regular file"), std::string::npos) << run.Err;
+            EXPECT_EQ(run.Out, "");
+        }
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("x.bin"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("x.dat"))));
 }
 
 TEST_F(CodecCommands, DecodeRefusesAnImageOfTheWrongSize)

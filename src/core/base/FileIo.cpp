@@ -45,10 +45,18 @@ ReadStatus ReadFileCapped(const std::string& path, std::size_t maxBytes, std::st
 {
     out.clear();
     if (reason) reason->clear();
-    // Not blocking: opening a named pipe without a writer would wait here.
+    const auto notRegular = [&](mode_t mode) {
+        if (S_ISDIR(mode)) return ReadFailed(EISDIR, out, reason);
+        if (reason) *reason = NotRegularReason;
+        return ReadStatus::Failed;
+    };
+    // Refused before it is opened: opening a device (a serial port) can
+    // already change its lines.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notRegular(st.st_mode);
+    // Not blocking: a named pipe put in the file's place meanwhile would wait here.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return ReadFailed(errno, out, reason);
-    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
@@ -56,9 +64,7 @@ ReadStatus ReadFileCapped(const std::string& path, std::size_t maxBytes, std::st
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        if (S_ISDIR(st.st_mode)) return ReadFailed(EISDIR, out, reason);
-        if (reason) *reason = NotRegularReason;
-        return ReadStatus::Failed;
+        return notRegular(st.st_mode);
     }
     out.reserve(std::min(maxBytes, static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0)));
     constexpr std::size_t Chunk = 64 * 1024;

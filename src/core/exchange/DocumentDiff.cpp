@@ -23,7 +23,16 @@ std::map<int, const ChannelRecord*> ChannelsOf(const DataFileRecord& rec, int g)
     return channels;
 }
 
-void DiffChannels(const Document& a, const Document& b, std::vector<DocumentChange>& out)
+// In what the radio holds the fine offset is part of the frequency: two images
+// may write one frequency with different offset words, so the radio's side
+// compares the frequencies alone.
+bool ComparedColumn(ChannelColumn c, DiffScope scope)
+{
+    if (c == ChannelColumn::Channel) return false;
+    return scope == DiffScope::File || (c != ChannelColumn::RxFine && c != ChannelColumn::TxFine);
+}
+
+void DiffChannels(const Document& a, const Document& b, DiffScope scope, std::vector<DocumentChange>& out)
 {
     for (int g = 0; g < GroupCount; ++g) {
         const auto left = ChannelsOf(a.Record, g);
@@ -33,7 +42,7 @@ void DiffChannels(const Document& a, const Document& b, std::vector<DocumentChan
         for (const auto& [ch, r] : right) both[ch].second = r;
         for (const auto& [ch, pair] : both) {
             for (const ChannelColumnDef& col : ChannelColumns()) {
-                if (col.Id == ChannelColumn::Channel) continue;
+                if (!ComparedColumn(col.Id, scope)) continue;
                 std::string oldText = pair.first ? FormatChannelField(a, *pair.first, col.Id) : std::string();
                 std::string newText = pair.second ? FormatChannelField(b, *pair.second, col.Id) : std::string();
                 if (oldText != newText) out.push_back({ChangeKind::Channel, g, ch, col.Name, oldText, newText});
@@ -75,7 +84,7 @@ std::string MemberText(const FixedText<N>& t)
 std::vector<DocumentChange> DiffDocuments(const Document& a, const Document& b, DiffScope scope)
 {
     std::vector<DocumentChange> out;
-    DiffChannels(a, b, out);
+    DiffChannels(a, b, scope, out);
     for (int e = 0; e < OptFeatureCount; ++e) {
         const auto i = static_cast<std::size_t>(e);
         if (a.Record.OptFeatures[i] == b.Record.OptFeatures[i]) continue;

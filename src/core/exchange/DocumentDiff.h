@@ -8,7 +8,9 @@
 // message lines as "Message Line 1" / "2" (their bytes as stored, cut at the
 // first NUL). With DiffScope::File the data file's other members count too,
 // by their dotted names (NamedMembers.h); with DiffScope::Radio only what the
-// radio holds (channels, features, message lines) is compared.
+// radio holds (channels, features, message lines) is compared, and a channel's
+// frequencies without its RX Fine / TX Fine columns (the frequency holds the
+// offset: an image may write one frequency with another offset word).
 //
 // Usage:
 //   for (const DocumentChange& c : DiffDocuments(fileDoc, radioDoc, DiffScope::Radio))
@@ -48,8 +50,9 @@ class CodePage;
 
 // What the radio would hold of doc after a write: the document passed through
 // the radio image and back (channels, features and message lines as the image
-// keeps them). Compare this, not doc itself, with a document decoded from the
-// radio, so that what the image cannot carry is not reported as a change.
+// keeps them; frequencies to 10 Hz, as the grid and the imports give them).
+// Compare this, not doc itself, with a document decoded from the radio, so
+// that what the image cannot carry is not reported as a change.
 Document AsTheRadioHoldsIt(const Document& doc, const CodePage& codePage);
 
 // One line: "A 12 RX Frequency: 28.015000 -> 28.025000", "Scan Mode: Squelch Scan -> Time Scan".

@@ -1,6 +1,7 @@
 #include "core/radio/ChannelSlot.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/radio/Codec.h"
 #include "core/radio/CodecBytes.h"
@@ -72,18 +73,38 @@ std::string ApplyFineOffset(std::string_view digits, FineOffset fine)
     return EightDigits(std::clamp(v, 0LL, MaxStoredFrequency));
 }
 
+namespace {
+
+// The eight digits a frequency text is sent as; nothing when it has no BCD form.
+std::optional<std::string> SentDigits(const FixedText<8>& freq)
+{
+    const std::string stored = freq.Str();
+    if (stored == NoFrequency) return std::nullopt;
+    std::string s = CutText(stored);
+    if (s.size() < 8) s.insert(0, 8 - s.size(), '0');
+    if (s.size() != 8 || !IsDecimalDigits(s)) return std::nullopt;
+    return s;
+}
+
+}  // namespace
+
 std::array<std::uint8_t, slot::FreqBytes> FrequencyBytes(const FixedText<8>& freq)
 {
     constexpr std::array<std::uint8_t, slot::FreqBytes> blank{memmap::Blank, memmap::Blank, memmap::Blank};
-    const std::string stored = freq.Str();
-    if (stored == NoFrequency) return blank;
-    std::string s = CutText(stored);
-    if (s.size() < 8) s.insert(0, 8 - s.size(), '0');
-    if (s.size() != 8 || !IsDecimalDigits(s)) return blank;
+    const auto s = SentDigits(freq);
+    if (!s) return blank;
     std::array<std::uint8_t, slot::FreqBytes> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>(((s[2 * i] - '0') << 4) | (s[2 * i + 1] - '0'));
+        bytes[i] = static_cast<std::uint8_t>((((*s)[2 * i] - '0') << 4) | ((*s)[2 * i + 1] - '0'));
     return bytes;
+}
+
+std::array<std::uint8_t, slot::FineBytes> FineOffsetBytes(const FixedText<8>& freq)
+{
+    // Added to the six BCD digits: the 10 Hz digit in the low byte. The 1 Hz
+    // digit is below what the radio holds.
+    const auto s = SentDigits(freq);
+    return {static_cast<std::uint8_t>(s ? (*s)[6] - '0' : 0), 0x00};
 }
 
 void EncodeChannelSlot(const ChannelRecord& rec, RadioImage& image, std::size_t address)
@@ -96,10 +117,11 @@ void EncodeChannelSlot(const ChannelRecord& rec, RadioImage& image, std::size_t 
         image[address + slot::RxFreq + i] = rx[i];
         image[address + slot::TxFreq + i] = tx[i];
     }
-    // The tool always sends the frequency on the 100 Hz grid with no fine offset.
+    const auto rxFine = FineOffsetBytes(rec.RxFreq);
+    const auto txFine = FineOffsetBytes(rec.TxFreq);
     for (std::size_t i = 0; i < slot::FineBytes; ++i) {
-        image[address + slot::RxFine + i] = 0x00;
-        image[address + slot::TxFine + i] = 0x00;
+        image[address + slot::RxFine + i] = rxFine[i];
+        image[address + slot::TxFine + i] = txFine[i];
     }
     image[address + slot::Flags] =
         ByteOf(BitOf(rec.Busy) << slot::BusyBit | BitOf(rec.Echo) << slot::EchoBit |

@@ -101,9 +101,13 @@ FineOffset ReadFineOffset(const RadioImage& image, std::size_t address);
 // The sum is kept inside 0..99999999, the range the stored form can hold.
 std::string ApplyFineOffset(std::string_view digits, FineOffset fine);
 
-// The three BCD bytes of a stored frequency: FF FF FF for eight "F" or for a
-// text that is not decimal digits; the 10 Hz and 1 Hz digits are not sent.
+// The three BCD bytes of a stored frequency (its first six digits, 100 Hz):
+// FF FF FF for eight "F" or for a text that is not decimal digits.
 std::array<std::uint8_t, slot::FreqBytes> FrequencyBytes(const FixedText<8>& freq);
+// The fine offset word that carries the rest: the 10 Hz digit as the low byte,
+// high byte 0 (add). A frequency on the 100 Hz grid, or one without BCD form,
+// gives 00 00. The 1 Hz digit is not sent.
+std::array<std::uint8_t, slot::FineBytes> FineOffsetBytes(const FixedText<8>& freq);
 
 // Writes the record into the slot at address (bytes +0..+15).
 void EncodeChannelSlot(const ChannelRecord& rec, RadioImage& image, std::size_t address);

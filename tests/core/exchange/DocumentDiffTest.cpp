@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RandomDocument.h"
 #include "core/exchange/DocumentDiff.h"
 #include "core/features/OptFeatureTable.h"
+#include "core/radio/CodePage.h"
 
 namespace mv {
 namespace {
@@ -57,8 +60,29 @@ TEST(DocumentDiff, NamesEveryKindOfChange)
     EXPECT_EQ(tail, (std::vector<std::string>{"LCD Display: ON -> OFF (7)", "Scan Mode: Squelch Scan -> Time Scan",
                                               "Message Line 2: (none) -> CQ"}));
     const auto file = Lines(DiffDocuments(a, b, DiffScope::File));
-    EXPECT_EQ(file.size(), radio.size() + 1);
+    // The file's side also compares the fine-offset columns (here of the new channel).
+    ASSERT_EQ(file.size(), radio.size() + 3);
+    for (const char* fine : {"B 5 RX Fine: (none) -> 0", "B 5 TX Fine: (none) -> 0"})
+        EXPECT_NE(std::find(file.begin(), file.end(), fine), file.end()) << fine;
     EXPECT_EQ(file.back(), "DtmfSettings.IdCode: " + a.Record.DtmfSettings.IdCode.Str() + " -> 123\\x00      ");
+}
+
+TEST(DocumentDiff, TheRadioHoldsFrequenciesToTenHertzWithWhateverOffsetWord)
+{
+    Document doc = test::NewDocument();
+    ChannelRecord& r = doc.Record.Record(0, 1);
+    r.RxFreq.Assign("28578010");
+    r.TxFreq.Assign("28578990");
+    const Document held = AsTheRadioHoldsIt(doc, Latin1CodePage());
+    EXPECT_EQ(held.Record.Record(0, 1).RxFreq.Str(), "28578010");
+    EXPECT_EQ(held.Record.Record(0, 1).TxFreq.Str(), "28578990");
+
+    // The same frequency from a radio that wrote it with a larger offset word.
+    Document radio = held;
+    radio.Record.Record(0, 1).RxFine = 2560;
+    EXPECT_TRUE(DiffDocuments(held, radio, DiffScope::Radio).empty());
+    EXPECT_EQ(Lines(DiffDocuments(held, radio, DiffScope::File)),
+              std::vector<std::string>{"A 1 RX Fine: 10 -> 2560"});
 }
 
 }  // namespace

@@ -79,14 +79,61 @@ TEST(ChannelCodec, ChannelsThreeAndSevenBecomeRecordsOneAndTwoAndEncodeBack)
     }
 }
 
-TEST(ChannelCodec, FrequencyLosesItsLastTwoDigitsOnTheWayToTheRadio)
+TEST(ChannelCodec, TheTenHertzDigitTravelsInTheFineOffsetWord)
 {
-    Document doc = EmptyDocument();
-    doc.Record.ChannelCount[0] = 1;
-    doc.Record.Record(0, 1) = MakeChannel(1, "28305090", "28305090");
-    const RadioImage image = Encode(doc);
-    EXPECT_EQ(Bytes(image, ChannelSlotAddress(0, 1), 5), (ByteList{0x28, 0x30, 0x50, 0x00, 0x00}));
-    EXPECT_EQ(Decode(image).Record.Record(0, 1).RxFreq.Str(), "28305000");
+    struct Case { const char* stored; ByteList bytes; const char* readBack; };
+    const Case cases[] = {
+        {"28305090", {0x28, 0x30, 0x50, 0x09, 0x00}, "28305090"},
+        {"28578010", {0x28, 0x57, 0x80, 0x01, 0x00}, "28578010"},
+        {"28305000", {0x28, 0x30, 0x50, 0x00, 0x00}, "28305000"},  // as every image written before
+        {"28305099", {0x28, 0x30, 0x50, 0x09, 0x00}, "28305090"},  // 1 Hz is below what the radio holds
+        {"8500070", {0x08, 0x50, 0x00, 0x07, 0x00}, "08500070"},
+        {"FFFFFFFF", {0xFF, 0xFF, 0xFF, 0x00, 0x00}, nullptr},
+        {"28.30509", {0xFF, 0xFF, 0xFF, 0x00, 0x00}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Document doc = EmptyDocument();
+        doc.Record.ChannelCount[0] = 1;
+        doc.Record.Record(0, 1) = MakeChannel(1, "28015000", c.stored);
+        const RadioImage image = Encode(doc);
+        EXPECT_EQ(Bytes(image, ChannelSlotAddress(0, 1) + slot::TxFreq, 5), c.bytes);
+        if (c.readBack) {
+            EXPECT_EQ(Decode(image).Record.Record(0, 1).TxFreq.Str(), c.readBack);
+        }
+
+        doc.Record.Record(0, 1) = MakeChannel(1, c.stored, "28015000");
+        const RadioImage rxImage = Encode(doc);
+        EXPECT_EQ(Bytes(rxImage, ChannelSlotAddress(0, 1), 5), c.bytes);
+        if (c.readBack) {
+            EXPECT_EQ(Decode(rxImage).Record.Record(0, 1).RxFreq.Str(), c.readBack);
+        }
+    }
+}
+
+TEST(ChannelCodec, ARadioWithFineOffsetsWrittenBackUnchangedKeepsItsFrequencies)
+{
+    RadioImage image = FilledImage();
+    // Offsets added, subtracted and past 100 Hz, as a radio may hold them.
+    PutChannel(image, 0, 1, {0x28, 0x30, 0x50, 0x05, 0x00, 0x28, 0x30, 0x50, 0x05, 0x80, 0, 0});
+    PutChannel(image, 0, 2, {0x29, 0x12, 0x34, 0x00, 0x01, 0x29, 0x12, 0x34, 0x63, 0x80, 0, 0});
+    PutChannel(image, 3, 60, {0x28, 0x00, 0x00, 0x09, 0x00, 0xFF, 0xFF, 0xFF, 0x03, 0x00, 0, 0});
+    const Document read = Decode(image);
+    const RadioImage written = Encode(read);
+    const Document again = Decode(written);
+    const std::pair<int, int> channels[] = {{0, 1}, {0, 2}, {3, 1}};
+    for (const auto& [g, p] : channels) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(again.Record.Record(g, p).RxFreq.Str(), read.Record.Record(g, p).RxFreq.Str());
+        EXPECT_EQ(again.Record.Record(g, p).TxFreq.Str(), read.Record.Record(g, p).TxFreq.Str());
+    }
+    EXPECT_EQ(read.Record.Record(0, 1).TxFreq.Str(), "28304950");
+    EXPECT_EQ(read.Record.Record(0, 2).RxFreq.Str(), "29125960");
+    EXPECT_EQ(read.Record.Record(0, 2).TxFreq.Str(), "29122410");
+    EXPECT_EQ(read.Record.Record(3, 1).RxFreq.Str(), "28000090");
+    // Written as this tool writes: the BCD of the frequency, the 10 Hz digit added.
+    EXPECT_EQ(Bytes(written, ChannelSlotAddress(0, 1), 10),
+              (ByteList{0x28, 0x30, 0x50, 0x05, 0x00, 0x28, 0x30, 0x49, 0x05, 0x00}));
 }
 
 TEST(ChannelCodec, FineOffsetIsAddedOrSubtracted)

@@ -96,10 +96,18 @@ const ChannelRecord* FindChannel(const DataFileRecord& r, int grp, int chNo)
     return nullptr;
 }
 
+// What the radio keeps of a frequency: everything but the 1 Hz digit.
 std::string SentFrequency(const FixedText<8>& f)
 {
     const std::string s = f.Str();
-    return s == "FFFFFFFF" ? s : s.substr(0, 6) + "00";
+    return s == "FFFFFFFF" ? s : s.substr(0, 7) + "0";
+}
+
+// The fine offset the radio reports for it: the 10 Hz digit, in hertz.
+std::int16_t SentFine(const FixedText<8>& f)
+{
+    const std::string s = f.Str();
+    return static_cast<std::int16_t>(s == "FFFFFFFF" ? 0 : (s[6] - '0') * 10);
 }
 
 TEST(RoundTrip, DecodeOfEncodeKeepsEveryMemberTheImageCarries)
@@ -130,8 +138,8 @@ TEST(RoundTrip, DecodeOfEncodeKeepsEveryMemberTheImageCarries)
                 EXPECT_EQ(b.Used, 1);
                 EXPECT_EQ(b.RxFreq.Str(), SentFrequency(d->RxFreq));
                 EXPECT_EQ(b.TxFreq.Str(), SentFrequency(d->TxFreq));
-                EXPECT_EQ(b.RxFine, 0);
-                EXPECT_EQ(b.TxFine, 0);
+                EXPECT_EQ(b.RxFine, SentFine(d->RxFreq));
+                EXPECT_EQ(b.TxFine, SentFine(d->TxFreq));
                 EXPECT_EQ(std::tie(b.Scan, b.Busy, b.Echo, b.HiCut, b.Plus10kHz, b.NbAnl, b.RogerBeep),
                           std::tie(d->Scan, d->Busy, d->Echo, d->HiCut, d->Plus10kHz, d->NbAnl, d->RogerBeep));
                 EXPECT_EQ(std::tie(b.DecType, b.EncType, b.DecCtcss, b.DecDcs, b.EncCtcss, b.EncDcs),
@@ -164,8 +172,10 @@ RadioImage RandomImage(Random& rnd)
             for (std::size_t i = 0; i < 3; ++i) image[a + slot::RxFreq + i] = rnd.Bcd();
             const bool noTx = rnd.Chance(10);
             for (std::size_t i = 0; i < 3; ++i) image[a + slot::TxFreq + i] = noTx ? 0xFF : rnd.Bcd();
-            image[a + slot::RxFine] = image[a + slot::RxFine + 1] = 0;
-            image[a + slot::TxFine] = image[a + slot::TxFine + 1] = 0;
+            // The 10 Hz digit of the frequency, added.
+            image[a + slot::RxFine] = static_cast<std::uint8_t>(rnd.Int(0, 9));
+            image[a + slot::TxFine] = noTx ? 0 : static_cast<std::uint8_t>(rnd.Int(0, 9));
+            image[a + slot::RxFine + 1] = image[a + slot::TxFine + 1] = 0;
             image[a + slot::Flags] = rnd.Byte() & 0xFA;
             image[a + slot::ToneTypes] = rnd.Byte() & 0x0F;
             for (std::size_t i = slot::DecCtcss; i <= slot::EncDcs; ++i) image[a + i] = rnd.Byte();
