@@ -171,8 +171,8 @@ TEST_F(CliTest, ShowRefusesWhatFileOpenRefuses)
         std::string message;
     };
     const Case cases[] = {
-        {"short.dat", good.substr(0, 18862), "Fail to start the software. This version does not exist.\n"},
-        {"long.dat", good + "!", "Fail to start the software. This version does not exist.\n"},
+        {"short.dat", good.substr(0, 10000), "file error.\n" + dir.File("short.dat") + ": 18863 bytes expected, 10000 found\n"},
+        {"long.dat", good + "!", "file error.\n" + dir.File("long.dat") + ": 18863 bytes expected, 18864 found\n"},
         {"v70a.dat", "V70A" + good.substr(4), "Unknown version Of DataFile!\n"},
         {"garbage.dat", std::string(300, '\x01'), "Unknown version Of DataFile!\n"},
         {"v600.dat", "V600" + good.substr(4),
@@ -193,6 +193,32 @@ TEST_F(CliTest, ShowRefusesWhatFileOpenRefuses)
     const test::CliResult missing = Run({"show", dir.File("missing.dat")});
     EXPECT_EQ(missing.Code, 1);
     EXPECT_EQ(missing.Err, "file error.\n" + dir.File("missing.dat") + ": No such file or directory\n");
+}
+
+TEST_F(CliTest, ACutDataFileIsAFileErrorWhereverItIsOpened)
+{
+    test::WriteBytes(dir.File("cut.dat"), NewFile("a.dat").substr(0, 10000));
+    test::WriteBytes(dir.File("in.csv"), "Group,Channel,RX Frequency\r\nA,1,28.1\r\n");
+    const std::vector<std::vector<std::string>> calls = {
+        {"show", dir.File("cut.dat")},
+        {"export", dir.File("cut.dat")},
+        {"import", dir.File("in.csv"), "--into", dir.File("cut.dat"), "-o", dir.File("out.dat")},
+    };
+    const std::pair<int, std::string> languages[] = {
+        {1, "file error.\n" + dir.File("cut.dat") + ": 18863 bytes expected, 10000 found\n"},
+        {2, "文件错误。\n" + dir.File("cut.dat") + ": 应为 18863 字节，实际为 10000 字节\n"},
+    };
+    for (const auto& [language, message] : languages) {
+        env.LanguageIndex = language;
+        for (const auto& args : calls) {
+            SCOPED_TRACE(args.front());
+            const test::CliResult r = Run(args);
+            EXPECT_EQ(r.Code, 1);
+            EXPECT_EQ(r.Err.rfind(message, 0), 0u) << r.Err;
+            EXPECT_TRUE(r.Out.empty());
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
 }
 
 TEST_F(CliTest, ShowInChinese)

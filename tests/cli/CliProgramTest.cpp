@@ -42,7 +42,8 @@ TEST(CliProgram, NewThenShow)
     test::WriteBytes(dir.File("b.dat"), bytes.substr(0, 18862));
     const CliRun refused = RunCliProgram({"show", QString::fromStdString(dir.File("b.dat"))});
     EXPECT_NE(refused.code, 0);
-    EXPECT_NE(refused.err.find("Fail to start the software. This version does not exist."), std::string::npos);
+    EXPECT_NE(refused.err.find("file error.\n" + dir.File("b.dat") + ": 18863 bytes expected, 18862 found"),
+              std::string::npos) << refused.err;
 
     const CliRun version = RunCliProgram({"--version"});
     EXPECT_EQ(version.out, "mv8273-cli 7.0.1\n");

@@ -1,10 +1,13 @@
 // Opening and saving data files.
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/document/DocumentOps.h"
 #include "core/base/FileIo.h"
+#include "core/base/FillText.h"
 #include "core/document/RecordLimits.h"
 #include "core/base/NumberText.h"
 #include "core/text/ReasonLine.h"
@@ -53,7 +56,13 @@ bool OpenDataFile(Document& doc, const std::string& path, const OpenContext& ctx
     }
 
     if (bytes.size() != RecordFileSize) {
-        ctx.Prompt.Tell(texts::MsgNoMatchingVersion.In(lang));
+        // The read stopped one byte past the record: a longer file is measured.
+        std::error_code ec;
+        const auto found = bytes.size() > RecordFileSize ? std::filesystem::file_size(path, ec) : bytes.size();
+        const std::string reason = FillText(texts::ReasonWrongLength.In(lang),
+                                            {FormatInteger(static_cast<long long>(RecordFileSize)),
+                                             FormatInteger(static_cast<long long>(ec ? bytes.size() : found))});
+        ctx.Prompt.Tell(texts::WithReasonLine(texts::MsgFileError.In(lang), path, reason));
         return false;
     }
 

@@ -15,7 +15,6 @@
 namespace mv {
 namespace {
 
-constexpr const char* LengthMessage = "Fail to start the software. This version does not exist.";
 constexpr const char* UnknownVersion = "Unknown version Of DataFile!";
 constexpr const char* FileError = "file error.";
 
@@ -92,27 +91,41 @@ TEST_F(DataFileTest, NewDocumentRoundTripsByteForByte)
 TEST_F(DataFileTest, RefusedFilesLeaveTheDocumentAlone)
 {
     const std::string good = NewFileBytes();
+    // A file of another length names itself and both lengths.
+    const auto length = [this](const char* found) {
+        return FileErrorFor(dir.File("refused.dat"), std::string("18863 bytes expected, ") + found + " found");
+    };
     struct Case {
         const char* what;
         std::string bytes;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
-        {"one byte short", good.substr(0, 18862), LengthMessage},
-        {"one byte long", good + "x", LengthMessage},
-        {"much longer", good + std::string(100000, 'x'), LengthMessage},
+        {"cut short", good.substr(0, 10000), length("10000")},
+        {"one byte short", good.substr(0, 18862), length("18862")},
+        {"one byte long", good + "x", length("18864")},
+        {"much longer", good + std::string(100000, 'x'), length("118863")},
         {"tag V70A", "V70A" + good.substr(4), UnknownVersion},
         {"tag X700", "X700" + good.substr(4), UnknownVersion},
         {"tag V7 with NUL", std::string("V7\0\0", 4) + good.substr(4), UnknownVersion},
         {"truncated to 3 bytes", "V70", UnknownVersion},
         {"empty file", "", UnknownVersion},
         {"garbage", std::string(18863, '\xA5'), UnknownVersion},
-        {"tag only", "V700", LengthMessage},
+        {"tag only", "V700", length("4")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectRefused(c.bytes, c.message);
     }
+}
+
+TEST_F(DataFileTest, AWrongLengthInChinese)
+{
+    const std::string path = dir.File("cut.dat");
+    test::WriteBytes(path, NewFileBytes().substr(0, 10000));
+    Document doc = NewDocument();
+    EXPECT_FALSE(OpenDataFile(doc, path, {versions, nullptr, prompt, 2}));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"文件错误。\r\n" + path + ": 应为 18863 字节，实际为 10000 字节"});
 }
 
 TEST_F(DataFileTest, IncompatibleVersionAsksAndStopsWhenNotStarted)
