@@ -133,9 +133,13 @@ void frmMain::FileOpen()
 
 bool frmMain::OpenChosenFile(const QString& chosen)
 {
-    CloseEditorWindows();
+    // Opened beside the live document: a file that is refused leaves the
+    // document and its windows as they were.
+    Document opened = ctx_.Doc;
     const OpenContext open{ctx_.Versions, switcher_.get(), *ctx_.Prompt, ctx_.Lang()};
-    if (!OpenDataFile(ctx_.Doc, U(QDir::toNativeSeparators(chosen)), open)) return false;
+    if (!OpenDataFile(opened, U(QDir::toNativeSeparators(chosen)), open)) return false;
+    CloseEditorWindows();
+    ctx_.Doc = std::move(opened);
     NoteRecentFile(chosen);
     OpenEditorWindow(NameChannelWindow);
     ShowDocumentCaption();
@@ -148,13 +152,8 @@ bool frmMain::OpenChosenFile(const QString& chosen)
 bool frmMain::OpenFileFromOutside(const QString& path)
 {
     if (!SaveChangesFirst()) return false;
-    const QString full = QFileInfo(path).absoluteFilePath();
-    if (OpenChosenFile(full)) return true;
-    // The message was given; the document kept is shown again.
-    OpenEditorWindow(NameChannelWindow);
-    ShowDocumentCaption();
-    CascadeEditorWindows();
-    return false;
+    // On failure the message was given and the document and its windows are as they were.
+    return OpenChosenFile(QFileInfo(path).absoluteFilePath());
 }
 
 QStringList frmMain::RecentFiles() const

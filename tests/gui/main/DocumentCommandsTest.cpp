@@ -100,6 +100,39 @@ TEST_F(DocumentCommandsTest, NoOpensTheChosenFileWithoutSaving)
     EXPECT_EQ(SubWindowNames(), QStringList{QStringLiteral("frmCommChInfo")});
 }
 
+TEST_F(DocumentCommandsTest, ACutFileIsRefusedAndTheDocumentAndItsWindowsStay)
+{
+    const QString good = TempFile(QStringLiteral("good.dat"));
+    ctx.Doc.DocumentPath = U(good);
+    ASSERT_TRUE(SaveDataFile(ctx.Doc, prompt, 1));
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString cut = TempFile(QStringLiteral("cut.dat"));
+    QFile out(cut);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file.read(10000));
+    out.close();
+    ctx.Doc.DocumentPath = UntitledName;
+    ctx.Doc.IsUntitled = true;
+    main->Action(QStringLiteral("mnuOptFeature"))->trigger();
+    ModifyDocument();
+    const RecordBytes before = SerializeRecord(ctx.Doc.Record);
+    const QStringList windows = SubWindowNames();
+    const QString title = main->windowTitle();
+    ASSERT_EQ(windows.size(), 2);
+
+    prompt.Then(PromptAnswer::No);
+    dialogs.OpenAnswers.push_back(cut);
+    main->Action(QStringLiteral("mnuFileOpen"))->trigger();
+    ASSERT_EQ(prompt.Messages.size(), 2u);
+    EXPECT_EQ(prompt.Messages[1].Text,
+              "file error.\r\n" + U(cut) + ": 18863 bytes expected, 10000 found");
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+    EXPECT_TRUE(ctx.Doc.IsUntitled);
+    EXPECT_EQ(main->windowTitle(), title);
+    EXPECT_EQ(SubWindowNames(), windows);
+}
+
 TEST_F(DocumentCommandsTest, YesForAnUntitledDocumentOpensSaveAsAndCancellingItCancelsTheOpen)
 {
     ModifyDocument();
