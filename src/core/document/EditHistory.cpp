@@ -10,6 +10,10 @@ struct EditHistory::TitleState {
     std::string DocumentPath;
     bool IsUntitled = true;
     RecordBytes Saved{};
+    bool operator==(const TitleState& o) const
+    {
+        return DocumentPath == o.DocumentPath && IsUntitled == o.IsUntitled && Saved == o.Saved;
+    }
 };
 
 struct EditHistory::State {
@@ -27,12 +31,6 @@ struct EditHistory::State {
 namespace {
 
 constexpr std::size_t SelectedGroupOffset = 4;  // after FileVersion
-
-bool SameTitle(const std::string& path, bool untitled, const RecordBytes& saved, const std::string& path2,
-               bool untitled2, const RecordBytes& saved2)
-{
-    return path == path2 && untitled == untitled2 && saved == saved2;
-}
 
 // The record bytes with the selected group left out: it is view state.
 bool SameContent(RecordBytes a, RecordBytes b)
@@ -55,7 +53,7 @@ EditHistory::EditHistory(std::size_t limit) : limit_(limit < 1 ? 1 : limit) {}
 
 EditHistory::~EditHistory() = default;
 
-EditHistory::State EditHistory::Capture(const Document& doc, const std::string& caption) const
+EditHistory::State EditHistory::Capture(const Document& doc, const std::string& caption, Step step) const
 {
     State s;
     s.Record = SerializeRecord(doc.Record);
@@ -67,11 +65,11 @@ EditHistory::State EditHistory::Capture(const Document& doc, const std::string& 
     s.DataVersion = doc.DataVersion;
     s.Caption = caption;
     const RecordBytes saved = SerializeRecord(doc.SavedSnapshot);
-    // States of one document share its title state.
-    if (!states_.empty()) {
+    // States of one document share its title state; a new document has its own,
+    // so saving it never names the document it replaced.
+    if (!states_.empty() && step == Step::Edit) {
         const auto& current = states_[index_].Title;
-        if (SameTitle(current->DocumentPath, current->IsUntitled, current->Saved, doc.DocumentPath, doc.IsUntitled,
-                      saved)) {
+        if (*current == TitleState{doc.DocumentPath, doc.IsUntitled, saved}) {
             s.Title = current;
             return s;
         }
@@ -98,22 +96,25 @@ void EditHistory::Reset(const Document& doc)
 {
     states_.clear();
     index_ = 0;
-    states_.push_back(Capture(doc, {}));
+    states_.push_back(Capture(doc, {}, Step::NewDocument));
     savedIndex_ = IsDocumentModified(doc) ? NoIndex : 0;
 }
 
-bool EditHistory::Record(const Document& doc, const std::string& caption)
+bool EditHistory::Record(const Document& doc, const std::string& caption, Step step)
 {
     if (states_.empty()) {
         Reset(doc);
         return false;
     }
-    State next = Capture(doc, caption);
-    const State& current = states_[index_];
-    if (next.Title == current.Title && SameContent(next.Record, current.Record) &&
+    State next = Capture(doc, caption, step);
+    State& current = states_[index_];
+    if (*next.Title == *current.Title && SameContent(next.Record, current.Record) &&
         next.ModelCode == current.ModelCode && next.ModelName == current.ModelName &&
-        next.BandText == current.BandText && next.DataVersion == current.DataVersion)
+        next.BandText == current.BandText && next.DataVersion == current.DataVersion) {
+        // Nothing to take back; the state becomes the new document's alone.
+        if (next.Title != current.Title) current.Title = next.Title;
         return false;
+    }
     states_.resize(index_ + 1);
     if (savedIndex_ != NoIndex && savedIndex_ > index_) savedIndex_ = NoIndex;
     states_.push_back(std::move(next));

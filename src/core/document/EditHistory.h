@@ -11,8 +11,10 @@
 //
 // Use: Reset(doc) when the program starts with a document; after every change
 // of doc call Record(doc, caption) (no step when nothing a save would write,
-// nor the title, changed); after every save call MarkSaved(doc); Undo(doc) /
-// Redo(doc) put a state back into doc. The history's current state must be the
+// nor the title, changed), or Record(doc, caption, Step::NewDocument) after a
+// command that replaced the whole document, whose title then is its own even
+// when it reads like the previous one's ("new.dat", untitled); after every save
+// call MarkSaved(doc); Undo(doc) / Redo(doc) put a state back into doc. The history's current state must be the
 // document as it was before each change, which holds as long as every change is
 // recorded.
 
@@ -27,6 +29,8 @@ namespace mv {
 
 class EditHistory {
 public:
+    // An edit of the document, or a new document (New, Initial Setting, Open, a read).
+    enum class Step { Edit, NewDocument };
     static constexpr std::size_t DefaultLimit = 200;
     static constexpr std::size_t NoIndex = static_cast<std::size_t>(-1);
 
@@ -43,8 +47,9 @@ public:
     // Records doc as the state after a step named caption. Returns false (and
     // records nothing) when doc equals the current state apart from the
     // selected group. A new step drops the steps that could be redone; beyond
-    // the limit the oldest step goes.
-    bool Record(const Document& doc, const std::string& caption);
+    // the limit the oldest step goes. A new document equal to the current state
+    // records nothing either, but a later save names that state alone.
+    bool Record(const Document& doc, const std::string& caption, Step step = Step::Edit);
 
     bool CanUndo() const;
     bool CanRedo() const;
@@ -70,7 +75,7 @@ public:
 private:
     struct TitleState;
     struct State;
-    State Capture(const Document& doc, const std::string& caption) const;
+    State Capture(const Document& doc, const std::string& caption, Step step) const;
     void Put(const State& state, Document& doc) const;
 
     std::size_t limit_;

@@ -23,7 +23,17 @@ bool DocumentEdits::Change(const QString& caption, const std::function<void()>& 
 
 bool DocumentEdits::Record(const QString& caption, QWidget* source)
 {
-    if (!history_.Record(ctx_.Doc, U(caption))) return false;
+    return RecordStep(caption, EditHistory::Step::Edit, source);
+}
+
+bool DocumentEdits::RecordNewDocument(const QString& caption)
+{
+    return RecordStep(caption, EditHistory::Step::NewDocument, nullptr);
+}
+
+bool DocumentEdits::RecordStep(const QString& caption, EditHistory::Step step, QWidget* source)
+{
+    if (!history_.Record(ctx_.Doc, U(caption), step)) return false;
     Q_EMIT DocumentChanged(source);
     Q_EMIT HistoryChanged();
     return true;

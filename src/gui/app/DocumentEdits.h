@@ -43,6 +43,9 @@ public:
     // See ChangeDocument below. Returns whether a step was recorded.
     bool Change(const QString& caption, const std::function<void()>& change, QWidget* source = nullptr);
     bool Record(const QString& caption, QWidget* source = nullptr);
+    // After a command that replaced the whole document (New, Open, a read): a
+    // later save names this document alone, never the one it replaced.
+    bool RecordNewDocument(const QString& caption);
 
     // Forgets every step: the document as it is now is where undo stops.
     void Reset();
@@ -59,6 +62,8 @@ Q_SIGNALS:
     void HistoryChanged();
 
 private:
+    bool RecordStep(const QString& caption, EditHistory::Step step, QWidget* source);
+
     AppContext& ctx_;
     EditHistory history_;
 };

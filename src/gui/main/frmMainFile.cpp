@@ -40,7 +40,7 @@ void frmMain::LoadTemplateAndShow(const std::string& templateName, const QString
     ShowDocumentCaption();
     CascadeEditorWindows();
     // The whole replacement is one step: Undo brings back the previous document and its title.
-    edits_->Record(stepCaption);
+    edits_->RecordNewDocument(stepCaption);
 }
 
 void frmMain::LoadNewDoc()
@@ -145,7 +145,7 @@ bool frmMain::OpenChosenFile(const QString& chosen)
     ShowDocumentCaption();
     Change_Language();
     CascadeEditorWindows();
-    edits_->Record(Q(texts::PlainCaption(texts::MenuCaptionOf("mnuFileOpen")[ctx_.Lang()])));
+    edits_->RecordNewDocument(Q(texts::PlainCaption(texts::MenuCaptionOf("mnuFileOpen")[ctx_.Lang()])));
     return true;
 }
 

@@ -132,7 +132,7 @@ void frmMain::ShowChangedDocument(QWidget* source)
 
 void frmMain::RecordDocumentRead()
 {
-    edits_->Record(Q(texts::PlainCaption(texts::MenuCaptionOf("mnuReadFromRadio")[ctx_.Lang()])));
+    edits_->RecordNewDocument(Q(texts::PlainCaption(texts::MenuCaptionOf("mnuReadFromRadio")[ctx_.Lang()])));
 }
 
 void frmMain::DocumentSaved()

@@ -198,6 +198,58 @@ TEST(EditHistory, ReplacingStepRestoresThePreviousDocumentAndTitle)
     EXPECT_FALSE(IsDocumentModified(doc));
 }
 
+// A read leaves the title as it was ("new.dat", untitled, the same saved
+// state), yet it is another document: a Save As afterwards names it alone.
+TEST(EditHistory, UndoPastANewDocumentThatWasSavedAsBringsBackTheUntitledDocument)
+{
+    Document doc = Fresh(UntitledName);
+    doc.IsUntitled = true;
+    EditHistory history;
+    history.Reset(doc);
+    const std::string blank = Rx(doc);
+    EditRx(history, doc, "28100000");  // the untitled document, edited
+
+    doc.Record.Record(0, 1).RxFreq.Assign("29500000");  // what the radio held
+    ASSERT_TRUE(history.Record(doc, "Read from Radio", EditHistory::Step::NewDocument));
+    doc.DocumentPath = "/tmp/radio.dat";
+    TakeSnapshot(doc);
+    doc.IsUntitled = false;
+    history.MarkSaved(doc);
+
+    for (const char* expected : {"28100000", static_cast<const char*>(nullptr)}) {
+        ASSERT_TRUE(history.Undo(doc));
+        EXPECT_EQ(Rx(doc), expected ? std::string(expected) : blank);
+        EXPECT_EQ(doc.DocumentPath, UntitledName);
+        EXPECT_TRUE(doc.IsUntitled);
+        EXPECT_NE(DocumentCaption(doc, 1).find("[File Name:new.dat]"), std::string::npos);
+    }
+    history.Redo(doc);
+    ASSERT_TRUE(history.Redo(doc));
+    EXPECT_EQ(doc.DocumentPath, "/tmp/radio.dat");
+    EXPECT_FALSE(doc.IsUntitled);
+    EXPECT_FALSE(IsDocumentModified(doc));
+    EXPECT_NE(DocumentCaption(doc, 1).find("[File Name:radio.dat]"), std::string::npos);
+}
+
+TEST(EditHistory, ANewDocumentEqualToTheCurrentStateIsNoStepButSavedAlone)
+{
+    Document doc = Fresh(UntitledName);
+    doc.IsUntitled = true;
+    EditHistory history;
+    history.Reset(doc);
+    EditRx(history, doc, "28100000");
+    EditRx(history, doc, Rx(Fresh()).c_str());  // back to what New gives
+    EXPECT_FALSE(history.Record(doc, "New", EditHistory::Step::NewDocument));
+    doc.DocumentPath = "/tmp/new-one.dat";
+    TakeSnapshot(doc);
+    doc.IsUntitled = false;
+    history.MarkSaved(doc);
+    history.Undo(doc);
+    EXPECT_EQ(Rx(doc), "28100000");
+    EXPECT_EQ(doc.DocumentPath, UntitledName);
+    EXPECT_TRUE(doc.IsUntitled);
+}
+
 TEST(EditHistory, UndoShowsTheGroupOfTheStepTakenBack)
 {
     Document doc = Fresh();
