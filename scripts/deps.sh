@@ -10,6 +10,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth fonts-noto-cjk imagemagick poppler-utils
   dpkg-dev file groff-base desktop-file-utils appstream locales lintian shared-mime-info
+  python3-gi gir1.2-glib-2.0 libglib2.0-bin
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,7 +5,8 @@
 # --help and --version, a new document made from the installed templates, the
 # desktop program starting offscreen with its settings in the user's config
 # folder, the manual pages, the desktop entry and the AppStream metainfo, the
-# data files' MIME type, the licence, and lintian's verdict on the package.
+# data files' MIME type, the entry as GIO loads it, the licence, and lintian's
+# verdict on the package.
 #
 #   PackageTest.sh BUILD_DIR SOURCE_DIR VERSION PROGRAMS
 #
@@ -289,6 +290,43 @@ if has_program mv8273; then
         cat "$work/mime.log" >&2
         fail "update-mime-database refuses the MIME type"
     fi
+    # The entry as a GLib-based desktop loads it: GIO refuses a whole entry whose
+    # TryExec names no program, so it would give no menu item and no file
+    # association. Only the scratch root's share folder is looked at, its caches
+    # made there; the user's folders are the scratch home's.
+    step "the desktop entry through GIO"
+    share=$root/usr/share
+    update-mime-database "$share/mime" >"$work/gio-mime.log" 2>&1 || fail "update-mime-database $share/mime"
+    update-desktop-database "$share/applications" >"$work/gio-desktop.log" 2>&1 ||
+        fail "update-desktop-database $share/applications"
+    mkdir -p "$work/xdg-config"
+    run_gio() {
+        env -i HOME="$home" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$home/.local/share" \
+            XDG_CONFIG_HOME="$home/.config" XDG_CONFIG_DIRS="$work/xdg-config" XDG_DATA_DIRS="$share" \
+            PATH="$root/usr/bin:/usr/bin:/bin" LC_ALL=C.UTF-8 "$@"
+    }
+    run_gio python3 - "$share/applications/$appId.desktop" <<'PYTHON' || fail "GIO does not load the desktop entry"
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+try:
+    info = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+except TypeError:  # the constructor gave nothing
+    info = None
+if info is None:
+    sys.exit("GIO refused " + sys.argv[1])
+if "application/x-mv8273-data" not in info.get_supported_types():
+    sys.exit("the entry names no application/x-mv8273-data")
+if not info.supports_files():
+    sys.exit("the entry takes no file")
+PYTHON
+    run_gio gio mime application/x-mv8273-data >"$work/gio-mime.txt" 2>&1 || fail "gio mime exit status"
+    grep -q "$appId.desktop" "$work/gio-mime.txt" || {
+        cat "$work/gio-mime.txt" >&2
+        fail "gio mime application/x-mv8273-data does not name $appId.desktop"
+    }
+
     # A data file given on the command line opens (its name in the caption is
     # the GUI test's part) and the program still closes normally.
     run_installed timeout --kill-after=10 300 "$gui" --close-when-shown "$files/new0.dat" >"$work/gui-open.log" 2>&1 ||
