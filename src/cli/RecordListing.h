@@ -1,6 +1,8 @@
 #pragma once
-// The document as a readable listing: caption, model data, local information,
-// features and the channels by group "A".."F" with frequencies in display form.
+// The document as a readable listing within 80 columns: caption, model data,
+// local information, the features by name with the texts export gives them,
+// and the channels by group "A".."F": frequencies in display form, tones and
+// scan as list texts, then what a channel has switched on (by column name).
 
 #include <iosfwd>
 #include <string>

@@ -6,7 +6,10 @@
 #include "cli/Command.h"
 #include "cli/RecordJson.h"
 #include "cli/RecordListing.h"
+#include "core/channels/ToneList.h"
 #include "core/document/DocumentOps.h"
+#include "core/features/MessageLine.h"
+#include "core/features/OptFeatureTable.h"
 #include "support/CliFixture.h"
 
 namespace mv {
@@ -140,6 +143,13 @@ TEST(RecordJson, TextEscapes)
               "\"a\\u0000\\\"\\\\\\u0001\\u007f\\u0080\\u00e9\\u00ff\"");
 }
 
+// Every line of text fits width columns (the listing is ASCII).
+void ExpectLinesWithin(const std::string& text, std::size_t width)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), width) << line;
+}
+
 TEST_F(CliTest, ShowListing)
 {
     NewFile("a.dat");
@@ -150,6 +160,52 @@ TEST_F(CliTest, ShowListing)
         EXPECT_NE(r.Out.find(group), std::string::npos) << group;
     EXPECT_NE(r.Out.find("    1  28.015000  28.015000"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("    1  28.025000  28.025000"), std::string::npos) << r.Out;
+    // Readable: the model, features by name as export writes them, list texts in the rows.
+    for (const char* text : {"\nModel 8273 (type 248), band 28.000000 - 29.700000 MHz\n",
+                             "\nProgrammed 20240229, firmware V6.00, area code C\n",
+                             "\n  Time Out Timer(TOT)[s]: 60\n", "\n  Scan Mode: Squelch Scan\n",
+                             "\n  A Emergency Channel: 1\n", "\n  MicType: EL\n",
+                             "\n   Ch  RX MHz     TX MHz     Decode Encode Scan Settings\n",
+                             "\n    1  28.015000  28.015000  Off    Off    Add  Echo\n"})
+        EXPECT_NE(r.Out.find(text), std::string::npos) << text << "\n" << r.Out;
+    for (const char* raw : {"OptFeatures", "DecCtcss", "RadioModel2", "Second copy"})
+        EXPECT_EQ(r.Out.find(raw), std::string::npos) << raw;
+    ExpectLinesWithin(r.Out, 80);
+}
+
+TEST_F(CliTest, ShowListingOfAChannelWithEverySetting)
+{
+    Document doc = Defaults(1);
+    ChannelRecord& c = doc.Record.Record(2, 1);
+    c.ChNo = 60;
+    c.RxFreq.Assign("29578010");
+    c.TxFreq.Assign("FFFFFFFF");
+    for (std::int16_t* s : {&c.Busy, &c.Echo, &c.HiCut, &c.Plus10kHz, &c.NbAnl, &c.RogerBeep}) *s = 1;
+    c.Scan = 0;
+    c.RxFine = 10;
+    c.TxFine = -20;
+    const ToneTriple dec = ToneTripleFromPosition(9);  // 91.5
+    c.DecType = dec.Kind; c.DecCtcss = dec.Ctcss; c.DecDcs = dec.Dcs;
+    c.EncType = 3;  // damaged: no such tone kind
+    doc.Record.OptFeatures[opt::ScanMode] = 9;  // outside its list
+    doc.Record.ModelInfo.BandIndex2 = 0;
+    StoreMessageLine(doc.Record.EmbeddedMessage[0], std::string(32, 'M'));
+    TakeSnapshot(doc);
+    const RecordBytes raw = SerializeRecord(doc.SavedSnapshot);
+    test::WriteBytes(dir.File("c.dat"), std::string(raw.begin(), raw.end()));
+
+    const test::CliResult r = Run({"show", dir.File("c.dat")});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_NE(r.Out.find("\nGroup C: 1 channel\n   Ch  RX MHz     TX MHz     Decode Encode Scan Settings\n"
+                         "   60  29.578010  FFFFFFFF   91.5   ?      Del  Busy, Echo, Hi-Cut, +10kHz,\n" +
+                         std::string(48, ' ') + "NB/ANL, Roger Beep, RX Fine 10,\n" + std::string(48, ' ') +
+                         "TX Fine -20\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("\n  Scan Mode: Squelch Scan (stored 9)\n"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("\nSecond copy: model 8273, band 28.000000 - 29.700000 MHz\n"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("\nLocal information line 1: \"" + std::string(32, 'M') + "\"\n"), std::string::npos);
+    ExpectLinesWithin(r.Out, 80);
 }
 
 TEST(RecordListing, FrequencyDisplay)

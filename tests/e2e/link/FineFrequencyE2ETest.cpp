@@ -11,7 +11,7 @@
 #include "cli/ConsolePrompt.h"
 #include "support/CliFixture.h"
 #include "support/SimHarness.h"
-#include "core/app/InstallPaths.h"
+#include "core/channels/ChannelOps.h"
 #include "core/document/DocumentOps.h"
 
 using namespace mv;
@@ -25,10 +25,6 @@ protected:
     {
         App();
         ASSERT_TRUE(dir.isValid());
-        env.Paths = InstallPathsFor(MV_BIN_DIR, true, dir.filePath("config").toStdString());
-        env.LanguageIndex = 1;
-        env.Today = "20240601";
-        env.BackupFolder = dir.filePath("backups").toStdString();
     }
 
     test::CliResult Cli(std::vector<std::string> args) { return test::RunCliInProcess(args, env); }
@@ -37,13 +33,10 @@ protected:
     std::string SaveTenHertzDocument()
     {
         Document doc;
-        SetBandLimits(doc);
-        ResetDocument(doc, MV_BIN_DIR "/Init", "20240601");
-        ChannelRecord& r = doc.Record.Record(0, ++doc.Record.ChannelCount[0]);
-        r.ChNo = 5;
-        r.Used = 1;
-        r.RxFreq.Assign("28125010");
-        r.TxFreq.Assign("28125090");
+        StartDocument(doc, MV_BIN_DIR "/Init", env.Today);
+        EXPECT_TRUE(AddChannelRec(doc, 5, 0, "28.125010"));
+        ChannelRecord& r = doc.Record.Record(0, FindChannelRecord(doc.Record, 0, 5));
+        EXPECT_TRUE(SetChannelField(doc, r, field::TxFreq, "28.125090"));
         doc.DocumentPath = dir.filePath("fine.dat").toStdString();
         std::ostringstream err;
         cli::ConsolePrompt prompt(err);
@@ -63,15 +56,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    cli::Environment env;
+    const cli::Environment env = test::BuildTreeEnvironment();
 };
-
-const ChannelRecord* Channel(const Document& doc, int group, int chNo)
-{
-    for (int p = 1; p <= doc.Record.ChannelCount[group]; ++p)
-        if (doc.Record.Record(group, p).ChNo == chNo) return &doc.Record.Record(group, p);
-    return nullptr;
-}
 
 TEST_F(FineFrequencyTest, AWriteAndAReadBackKeepTheTenHertzDigits)
 {
@@ -86,10 +72,10 @@ TEST_F(FineFrequencyTest, AWriteAndAReadBackKeepTheTenHertzDigits)
     const test::CliResult read = Cli({"read", "--port", radio.Path(), "-o", back});
     ASSERT_EQ(read.Code, 0) << read.Err;
     const Document readBack = Open(back);
-    const ChannelRecord* r = Channel(readBack, 0, 5);
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->RxFreq.Str(), "28125010");
-    EXPECT_EQ(r->TxFreq.Str(), "28125090");
+    const int p = FindChannelRecord(readBack.Record, 0, 5);
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(readBack.Record.Record(0, p).RxFreq.Str(), "28125010");
+    EXPECT_EQ(readBack.Record.Record(0, p).TxFreq.Str(), "28125090");
 }
 
 TEST_F(FineFrequencyTest, VerifyFailsWhenTheRadioKeepsAnotherTenHertzDigit)
