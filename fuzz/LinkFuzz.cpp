@@ -94,7 +94,9 @@ public:
         const bool works = settings.PortName.find("gone") == std::string::npos &&
                            (Draining || in_.ConsumeIntegralInRange<int>(0, 15) != 15);
         open_ = works;
-        return PortOpenResult{works, {}};
+        PortOpenResult result;
+        result.Opened = works;
+        return result;
     }
     void ClosePort() override
     {
@@ -255,6 +257,7 @@ public:
             case PromptButtons::YesNo: return yes ? PromptAnswer::Yes : PromptAnswer::No;
             case PromptButtons::RetryCancel: return yes ? PromptAnswer::Retry : PromptAnswer::Cancel;
             case PromptButtons::YesNoCancel: return yes ? PromptAnswer::Yes : PromptAnswer::Cancel;
+            case PromptButtons::RestoreDiscard: return yes ? PromptAnswer::Yes : PromptAnswer::No;
             }
         }
         switch (buttons) {

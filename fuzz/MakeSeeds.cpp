@@ -9,10 +9,12 @@
 #include <fstream>
 #include <string>
 
-#include "core/channels/ChannelOps.h"
-#include "core/document/DocumentOps.h"
+#include "FuzzDocuments.h"
+#include "core/document/RecoveryCopy.h"
+#include "core/exchange/ChannelClipboard.h"
+#include "core/exchange/ChirpCsv.h"
 #include "core/exchange/DocumentJson.h"
-#include "core/features/MessageLine.h"
+#include "core/exchange/OwnCsv.h"
 #include "core/radio/Codec.h"
 #include "core/radio/CodePage.h"
 #include "core/radio/Identification.h"
@@ -21,11 +23,8 @@ namespace {
 
 using namespace mv;
 namespace fs = std::filesystem;
-
-class SilentPrompt : public UserPrompt {
-public:
-    PromptAnswer Ask(const std::string&, PromptButtons, PromptIcon, QuestionId /*id*/) override { return PromptAnswer::Ok; }
-};
+using fuzz::EditedDocument;
+using fuzz::NewDocument;
 
 void Write(const fs::path& folder, const std::string& name, const std::string& bytes)
 {
@@ -39,40 +38,6 @@ std::string FileBytes(Document& doc)
     TakeSnapshot(doc);
     const RecordBytes raw = SerializeRecord(doc.SavedSnapshot);
     return std::string(raw.begin(), raw.end());
-}
-
-Document NewDocument(int band)
-{
-    Document doc;
-    doc.BandText = BandTextFromIndex(band);
-    SetBandLimits(doc);
-    ResetDocument(doc, "", "20240101");
-    return doc;
-}
-
-// A document with several channels per group, tones, switches and message lines.
-Document EditedDocument(int band)
-{
-    Document doc = NewDocument(band);
-    SilentPrompt prompt;
-    const ChannelContext ctx{doc, prompt, 1};
-    const char* const freqs[] = {"28.0155", "29.7", "28.305090", "28.5", "29.1", "28.0"};
-    for (int g = 0; g < GroupCount; ++g) {
-        doc.Record.SelectedGroup = static_cast<std::int16_t>(g);
-        for (int i = 0; i < 6; ++i) {
-            const int ch = 1 + (i * 11 + g * 7) % ChannelsPerGroup;
-            SaveChannelEdit(ctx, ch, field::RxFreq, freqs[i]);
-            SaveChannelEdit(ctx, ch, field::TxFreq, freqs[(i + 1) % 6]);
-            SaveChannelEdit(ctx, ch, field::DecTone, (i * 29 + g) % 144);
-            SaveChannelEdit(ctx, ch, field::EncTone, (i * 31 + g) % 144);
-            SaveChannelEdit(ctx, ch, field::Busy, i % 2);
-            SaveChannelEdit(ctx, ch, field::Scan, (i + g) % 2);
-        }
-    }
-    doc.Record.SelectedGroup = 2;
-    StoreMessageLine(doc.Record.EmbeddedMessage[0], "HELLO");
-    StoreMessageLine(doc.Record.EmbeddedMessage[1], "0123456789ABCDEFGHIJKLMNOPQRSTUV");
-    return doc;
 }
 
 std::string IdentReply(int band)
@@ -208,6 +173,49 @@ void JsonSeeds(const fs::path& dir)
     Write(dir, "dtmf-count-100.json", head + "\"Members\": {\"DtmfMemoryCount\": 100}}\n");
 }
 
+// The channel-list imports read an options byte first (see ChannelListImport.h):
+// band 0, Replace, the rows' own groups; then band 1 with Append into group 3.
+void ChannelListSeeds(const fs::path& ownCsv, const fs::path& chirp)
+{
+    const std::string replace(1, static_cast<char>(6 << 2));
+    const std::string appendTo3(1, static_cast<char>(1 | 2 | (3 << 2)));
+    Write(ownCsv, "edited-band0.csv", replace + WriteOwnCsv(EditedDocument(0)));
+    Write(ownCsv, "group3-band1.csv", appendTo3 + WriteOwnCsv(EditedDocument(1), 3));
+    Write(chirp, "edited-band0.csv", replace + WriteChirpCsv(EditedDocument(0), 2));
+    Write(chirp, "group3-band1.csv", appendTo3 + WriteChirpCsv(EditedDocument(1), 3));
+}
+
+// The paste reads a byte of options and the target row first (see ClipboardPasteFuzz.cpp).
+void ClipboardSeeds(const fs::path& dir)
+{
+    const Document doc = EditedDocument(0);
+    std::vector<int> rows;
+    for (int ch = 1; ch <= 30; ++ch) rows.push_back(ch);
+    Write(dir, "rows-en", std::string{'\x00', '\x05'} + ChannelRowsText(doc, 2, rows, 1));
+    Write(dir, "rows-zh-insert", std::string{'\x0E', '\x20'} + ChannelRowsText(doc, 1, {1, 8, 15}, 2));
+    Write(dir, "spreadsheet", std::string{'\x08', '\x01'} + "RX Frequency\tDecode\n28.5\t88.5\n\n29.62\tD023N\n");
+}
+
+void RecoverySeeds(const fs::path& dir)
+{
+    Document edited = EditedDocument(1);
+    edited.DocumentPath = "/home/user/radio.dat";
+    edited.IsUntitled = false;
+    Write(dir, "edited.rec", RecoveryCopyBytes(edited));
+    Document untitled = NewDocument(0);
+    untitled.DocumentPath = "Untitled";
+    Write(dir, "untitled.rec", RecoveryCopyBytes(untitled));
+}
+
+// Row operations read a band byte, then a kind byte and its arguments (see RowOpsFuzz.cpp).
+void RowOpsSeeds(const fs::path& dir)
+{
+    // Insert at 3 of group 2, delete rows 1..8 of group 2, move up, sort, undo twice, redo.
+    Write(dir, "edit-undo-redo", std::string{0, 0, 2, 2, 1, 2, 0, '\xFF', 0, 2, 2, 6, 3, 0, 4, 2, 0, 8, 8, 9});
+    // Copy group 0 to 4, paste rows of group 1 into 5, swap 2 and 3, clear 1, undo everything.
+    Write(dir, "groups", std::string{1, 6, 0, 4, 0, 5, 1, 0, '\x0F', 5, 10, 1, 6, 2, 3, 2, 7, 1, 8, 8, 8, 8, 8});
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -223,5 +231,9 @@ int main(int argc, char** argv)
     IniSeeds(root / "settings", root / "version_list");
     LinkSeeds(root / "link");
     JsonSeeds(root / "json_import");
+    ChannelListSeeds(root / "own_csv_import", root / "chirp_import");
+    ClipboardSeeds(root / "clipboard_paste");
+    RecoverySeeds(root / "recovery_copy");
+    RowOpsSeeds(root / "row_ops");
     return 0;
 }

@@ -49,13 +49,16 @@ if [ ${#harnesses[@]} -eq 0 ]; then
 fi
 
 # The longest input each harness needs: a data file and a bit more, an
-# identification reply and an image, a whole document as JSON, otherwise short
-# texts and reply streams.
+# identification reply and an image, a whole document as JSON, a recovery copy
+# (two records), channel lists of a few groups, otherwise short texts and reply
+# streams.
 max_len() {
   case "$1" in
     open_datafile) echo 19000 ;;
     decode_image) echo 8300 ;;
     json_import) echo 40000 ;;
+    recovery_copy) echo 38000 ;;
+    own_csv_import|chirp_import|clipboard_paste) echo 16384 ;;
     *) echo 4096 ;;
   esac
 }
