@@ -7,6 +7,7 @@
 
 #include "platform/LogCategories.h"
 #include "gui/app/QtText.h"
+#include "core/text/ExchangeTexts.h"
 #include "core/text/HistoryTexts.h"
 #include "core/text/MainTexts.h"
 
@@ -33,6 +34,7 @@ QMessageBox::StandardButtons ToButtons(PromptButtons buttons)
     case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::RestoreDiscard: return QMessageBox::NoButton;
+    case PromptButtons::ReplaceAppendMerge: return QMessageBox::Cancel;
     case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case PromptButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     }
@@ -79,6 +81,18 @@ PromptAnswer MessageBoxPrompt::Ask(const std::string& text, PromptButtons button
         box.exec();
         if (box.clickedButton() == restore) return PromptAnswer::Yes;
         if (box.clickedButton() == discard) return PromptAnswer::No;
+        return PromptAnswer::Cancel;
+    }
+    if (buttons == PromptButtons::ReplaceAppendMerge) {
+        const int lang = languageIndex_ == 2 ? 2 : 1;
+        QPushButton* replace = box.addButton(Q(texts::BtnImportReplace, lang), QMessageBox::AcceptRole);
+        QPushButton* append = box.addButton(Q(texts::BtnImportAppend, lang), QMessageBox::AcceptRole);
+        QPushButton* merge = box.addButton(Q(texts::BtnImportMerge, lang), QMessageBox::AcceptRole);
+        box.setDefaultButton(replace);
+        box.exec();
+        if (box.clickedButton() == replace) return PromptAnswer::Yes;
+        if (box.clickedButton() == append) return PromptAnswer::No;
+        if (box.clickedButton() == merge) return PromptAnswer::Retry;
         return PromptAnswer::Cancel;
     }
     switch (box.exec()) {
