@@ -79,7 +79,7 @@ void ImportChirpCsvGroup(benchmark::State& state)
     for (auto _ : state) {
         Document doc = Full();
         ChannelImport in = ReadChirpCsv(doc, csv);
-        benchmark::DoNotOptimize(ApplyChannelImport(doc, in, {0, false}));
+        benchmark::DoNotOptimize(ApplyChannelImport(doc, in, {0}));
     }
 }
 BENCHMARK(ImportChirpCsvGroup)->Unit(benchmark::kMillisecond);

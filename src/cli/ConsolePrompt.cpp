@@ -61,6 +61,7 @@ PromptAnswer ConsolePrompt::Ask(const std::string& text, PromptButtons buttons, 
         answer = PromptAnswer::No;
         break;
     case PromptButtons::YesNoCancel:
+    case PromptButtons::ReplaceAppendMerge:
         answer = PromptAnswer::Cancel;
         break;
     }

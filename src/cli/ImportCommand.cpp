@@ -1,4 +1,5 @@
-// mv8273-cli import IN [--format csv|chirp|json] [--into BASE.dat] [--group A..F] [--append] -o OUT.dat
+// mv8273-cli import IN [--format csv|chirp|json] [--into BASE.dat] [--group A..F] [--append | --merge] [--strict]
+//                    -o OUT.dat
 
 #include <algorithm>
 #include <istream>
@@ -28,6 +29,11 @@ std::string ReadCapped(std::istream& in, std::size_t max)
     return text;
 }
 
+std::string SkippedRows(std::size_t n)
+{
+    return n == 1 ? "1 row skipped" : FormatInteger(static_cast<long long>(n)) + " rows skipped";
+}
+
 class ImportCommand {
 public:
     explicit ImportCommand(const CommandCall& call) : call_(call), env_(call.Env), Usage(call.Usage()) {}
@@ -47,6 +53,8 @@ public:
             group = ParseGroupOption(parsed.Values.at("--group"));
             if (!group) problem = "--group takes a letter A..F";
         }
+        if (problem.empty() && parsed.Has("--append") && parsed.Has("--merge"))
+            problem = "--append and --merge exclude each other";
         if (!problem.empty()) {
             err << "mv8273-cli import: " << problem << "\n" << Usage;
             return ExitStatus::Usage;
@@ -56,14 +64,17 @@ public:
         // The message lines of a JSON document are text in the system's code page.
         std::string codePageError;
         const auto codePage = ChooseCodePage(std::nullopt, codePageError);
-        const ImportMode mode = parsed.Has("--append") ? ImportMode::Append : ImportMode::Replace;
+        const ImportMode mode = parsed.Has("--append")  ? ImportMode::Append
+                                : parsed.Has("--merge") ? ImportMode::Merge
+                                                        : ImportMode::Replace;
         Importer importer({format, mode, group, codePage.get()});
         const bool loaded = source == "-" ? importer.LoadText(ReadCapped(in, MaxImportBytes + 1)) : importer.LoadFile(source);
         const ImportReport& report = importer.Report();
         if (!loaded) {
             switch (report.Outcome) {
             case ImportOutcome::NotForDocument:
-                err << "mv8273-cli import: --group and --append do not apply to the whole document (json)\n" << Usage;
+                err << "mv8273-cli import: --group, --append and --merge do not apply to the whole document (json)\n"
+                    << Usage;
                 return ExitStatus::Usage;
             case ImportOutcome::UnknownLayout:
                 err << "mv8273-cli import: " << source << ": " << report.Errors.front().Message << "; give --format\n";
@@ -96,10 +107,16 @@ public:
         listed.MessagePrefix = "skipped: ";
         err << ProblemLines(report.Skipped, listed);
         for (const std::string& note : report.Notes) err << source << ": " << note << "\n";
-        const std::string summary =
-            wholeDocument ? "the whole document"
-                          : FormatInteger(report.Taken) + " channels, " +
-                                FormatInteger(static_cast<long long>(report.Skipped.size())) + " rows skipped";
+        const std::size_t skipped = report.Skipped.size();
+        if (parsed.Has("--strict") && skipped > 0) {
+            err << "mv8273-cli import: --strict: " << SkippedRows(skipped) << "; nothing written\n";
+            return ExitStatus::Failed;
+        }
+        std::string summary = "the whole document";
+        if (!wholeDocument) {
+            summary = ImportedGroupsText(report, mode);
+            if (skipped > 0) summary += "; " + SkippedRows(skipped);
+        }
 
         doc.DocumentPath = parsed.Values.at("-o");
         ConsolePrompt prompt(err);
@@ -128,11 +145,22 @@ CommandEntry ImportCommandEntry()
               Value("--group", "A..F",
                     "every row goes to this group; a CHIRP file goes to the selected group otherwise"),
               Flag("--append", "add the rows after the group's highest channel instead of replacing its channels"),
+              Flag("--merge",
+                   "update the group's channels of the same numbers, only in the fields the file holds; every other "
+                   "channel and setting stays"),
+              Flag("--strict", "a row this radio cannot hold is an error: exit 1, nothing written"),
               Value("-o", "OUT.dat", "the data file to write (replaced if it exists)").Require().Writes()},
-             {"The format is told from the header when --format is not given.",
+             {"The format is told from the header when --format is not given. Without --append or --merge, each "
+              "group that receives rows holds exactly those rows afterwards.",
               "Malformed input: every problem with its line and column on standard error, exit 1, nothing "
-              "written. Rows this radio cannot hold are listed on standard error and skipped; the rest is "
-              "imported."}},
+              "written. Rows this radio cannot hold are listed on standard error and skipped (with --strict, "
+              "nothing is written); the rest is imported. The summary names the groups replaced, appended to or "
+              "merged into.",
+              "CHIRP CSV: rows with Duplex off (receive only), reverse squelch (TSQL-R, DTCS-R) or inverted DCS "
+              "are skipped. Noticed but imported: frequencies rounded to the nearest 10 Hz, and values in the "
+              "Name, Mode, Power, TStep and Comment columns, which this radio does not hold. --merge changes the "
+              "frequencies, tones and scan switch of each channel in the file and keeps Busy, Echo, Hi-Cut, "
+              "+10kHz, NB/ANL, Roger Beep and the fine offsets."}},
             &Run};
 }
 

@@ -52,8 +52,8 @@ TEST_F(ExchangeCliTest, MalformedInputWritesNothing)
         {"Group,Chanel,RX Frequency\r\nA,1,28.1\r\n", "line 1, column 2 (Chanel): unknown column"},
         {head + "A,1,28.1\r\nA,x,28.2\r\nA,3,28.3,9\r\n", "line 3, column 2 (Channel): channel \"x\" is not a whole number"},
         {head + "A,1,28.1\r\nA,1,28.2\r\n", "line 3, column 2 (Channel): channel 1 of group A is already given on line 2"},
-        {head + "A,1,\"28.1\r\n", "line 2, column 5: the quoted cell is not closed"},
-        {head + "A,1,28.1\xFF\r\n", "line 2, column 9: the file is not UTF-8 text"},
+        {head + "A,1,\"28.1\r\n", "line 2, column 3: the quoted cell is not closed"},
+        {head + "A,1,28.1\xFF\r\n", "line 2, column 3 (RX Frequency): the file is not UTF-8 text"},
     };
     for (const auto& [text, problem] : cases) {
         test::WriteBytes(dir.File("in.csv"), text);
@@ -93,6 +93,64 @@ TEST_F(ExchangeCliTest, RowsTheRadioCannotHoldAreListedAndTheRestImported)
     EXPECT_EQ(shown.Out, "Group,Channel,RX Frequency,TX Frequency,Decode,Encode,Scan,Busy,Echo,Hi-Cut,+10kHz,NB/ANL,"
                          "Roger Beep,RX Fine,TX Fine\r\n"
                          "C,2,28.400000,28.300000,Off,88.5,Add,Disable,Enable,Disable,Disable,Disable,Disable,0,0\r\n");
+}
+
+// The summary names what happened to which group; --strict refuses any skipped row.
+TEST_F(ExchangeCliTest, TheSummaryNamesTheGroupsAndStrictRefusesSkippedRows)
+{
+    const std::string dat = Save("a.dat", test::NewDocument());
+    test::WriteBytes(dir.File("list.csv"), "Group,Channel,RX Frequency\r\nB,1,28.1\r\nD,2,28.2\r\nD,3,31.5\r\n");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "(2 channels, groups B, D replaced; 1 row skipped)"},
+        {{"--append"}, "(2 channels, appended to groups B, D; 1 row skipped)"},
+        {{"--merge"}, "(2 channels, merged into groups B, D; 1 row skipped)"},
+        {{"--group", "F"}, "(2 channels, group F replaced; 1 row skipped)"},
+    };
+    for (const auto& [options, summary] : cases) {
+        cli::Args args{"import", dir.File("list.csv"), "--into", dat, "-o", dir.File("out.dat")};
+        args.insert(args.end(), options.begin(), options.end());
+        const test::CliResult r = Run(args);
+        ASSERT_EQ(r.Code, 0) << r.Err;
+        EXPECT_EQ(r.Out, "import: " + dir.File("list.csv") + " -> " + dir.File("out.dat") + " " + summary + "\n");
+    }
+    std::filesystem::remove(dir.File("out.dat"));
+    const test::CliResult strict = Run({"import", dir.File("list.csv"), "--strict", "-o", dir.File("out.dat")});
+    EXPECT_EQ(strict.Code, 1);
+    EXPECT_NE(strict.Err.find("line 4, column 3 (RX Frequency): skipped: Frequency is out of range."), std::string::npos)
+        << strict.Err;
+    EXPECT_NE(strict.Err.find("mv8273-cli import: --strict: 1 row skipped; nothing written"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.dat")));
+    EXPECT_EQ(Run({"import", dir.File("list.csv"), "--append", "--merge", "-o", dir.File("out.dat")}).Code, 2);
+}
+
+// A group exported to the CHIRP layout, saved again as that program saves it
+// (LF line ends, more columns) and merged back into the
+// original gives the same data file: the settings the layout lacks stay.
+TEST_F(ExchangeCliTest, ChirpExportMergedBackGivesTheSameDataFile)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        const std::string dat = Save("a.dat", test::RandomDocument(seed, static_cast<int>(seed % 2)));
+        for (const char* group : {"A", "E"}) {
+            const test::CliResult exported = Run({"export", dat, "--format", "chirp", "--group", group});
+            ASSERT_EQ(exported.Code, 0) << exported.Err;
+            std::string resaved;
+            std::istringstream lines(exported.Out);
+            bool header = true;
+            for (std::string line; std::getline(lines, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                resaved += line + (header ? ",URCALL,RPT1CALL,RPT2CALL,DVCODE\n" : ",,,,\n");
+                header = false;
+            }
+            test::WriteBytes(dir.File("list.csv"), resaved);
+            const test::CliResult merged = Run({"import", dir.File("list.csv"), "--merge", "--group", group, "--into",
+                                                dat, "-o", dir.File("b.dat")});
+            ASSERT_EQ(merged.Code, 0) << merged.Err;
+            EXPECT_TRUE(test::ReadBytes(dir.File("b.dat")) == test::ReadBytes(dat)) << group << " " << seed;
+            // Replacing the group instead resets what the layout lacks.
+            ASSERT_EQ(Run({"import", dir.File("list.csv"), "--group", group, "--into", dat, "-o", dir.File("c.dat")}).Code, 0);
+            EXPECT_FALSE(test::ReadBytes(dir.File("c.dat")) == test::ReadBytes(dat)) << group << " " << seed;
+        }
+    }
 }
 
 TEST_F(ExchangeCliTest, DiffExitsLikeDiff)

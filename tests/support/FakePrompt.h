@@ -69,7 +69,8 @@ public:
         case PromptButtons::RetryCancel: return PromptAnswer::Retry;
         case PromptButtons::YesNo:
         case PromptButtons::YesNoCancel:
-        case PromptButtons::RestoreDiscard: return PromptAnswer::Yes;
+        case PromptButtons::RestoreDiscard:
+        case PromptButtons::ReplaceAppendMerge: return PromptAnswer::Yes;
         }
         return PromptAnswer::Ok;
     }

@@ -26,7 +26,8 @@ public:
         case PromptButtons::YesNoCancel: return PromptAnswer::No;
         case PromptButtons::OkCancel:
         case PromptButtons::RetryCancel:
-        case PromptButtons::RestoreDiscard: return PromptAnswer::Cancel;
+        case PromptButtons::RestoreDiscard:
+        case PromptButtons::ReplaceAppendMerge: return PromptAnswer::Cancel;
         }
         return PromptAnswer::Cancel;
     }

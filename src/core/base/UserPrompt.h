@@ -8,7 +8,9 @@
 namespace mv {
 
 // RestoreDiscard: "Restore" answers Yes, "Discard" No.
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, RestoreDiscard };
+// ReplaceAppendMerge (how imported rows go into a group): "Replace" answers
+// Yes, "Append" No, "Merge" Retry, closing the box Cancel.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, RestoreDiscard, ReplaceAppendMerge };
 enum class PromptIcon { None, Warning, Question, Error, Information };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
 

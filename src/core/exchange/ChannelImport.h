@@ -15,7 +15,7 @@
 //   ChannelImport in = ReadOwnCsv(doc, text);
 //   if (!in.Errors.empty()) { show(in.Errors); return; }   // nothing changes
 //   Document result = doc;
-//   ApplyChannelImport(result, in, {group, append});       // adds to in.Skipped
+//   ApplyChannelImport(result, in, {group, mode});         // adds to in.Skipped
 //   show(in.Skipped); show(in.Notes);
 
 #include <optional>
@@ -25,9 +25,16 @@
 
 #include "core/document/Document.h"
 #include "core/exchange/Csv.h"
+#include "core/exchange/FieldText.h"
 #include "core/exchange/ImportProblem.h"
 
 namespace mv {
+
+enum class ImportMode {
+    Replace,  // a group that receives rows holds exactly those rows
+    Append,   // the rows follow the group's channels, numbered on from its highest
+    Merge,    // each row updates the group's channel of its number in the fields the file holds
+};
 
 struct ImportedChannel {
     int Line = 0;
@@ -40,17 +47,26 @@ struct ChannelImport {
     std::vector<ImportProblem> Errors;
     std::vector<ImportProblem> Skipped;
     std::vector<std::string> Notes;
+    // The fields the file's columns give (a merge changes only these); the channel number aside.
+    std::vector<ChannelColumn> Carried;
+    // After ApplyChannelImport: the groups that took rows, in order.
+    std::vector<int> Groups;
 };
 
 struct ApplyOptions {
     std::optional<int> Group;  // every row goes to this group (0..5)
-    bool Append = false;       // number the rows on after the group's highest channel
+    ImportMode Mode = ImportMode::Replace;
 };
 
 // Reads a channel list's CSV text for either layout: the reader's problems, or an
 // empty file, go to in.Errors and give false; otherwise table holds the rows,
-// the header first.
-bool ReadImportTable(std::string_view text, CsvTable& table, ChannelImport& in);
+// the header first. Messages in the language (1 English, 2 Chinese).
+bool ReadImportTable(std::string_view text, CsvTable& table, ChannelImport& in, int languageIndex = 1);
+
+// A cell whose text is not UTF-8 goes to in.Errors at its line and column;
+// answers whether the cell is text.
+bool CheckCellText(const CsvRow& row, const CsvCell& cell, const std::string& title, ChannelImport& in,
+                   int languageIndex);
 
 // The group a channel without a group of its own goes to when no group is
 // chosen: the document's selected group (A when that is out of range).
@@ -60,9 +76,12 @@ int DefaultImportGroup(const Document& doc);
 // that receives rows holds exactly those rows, in file order, afterwards; a
 // group none of whose rows could be held stays as it was. Append: the rows
 // follow the group's channels, numbered on from its highest channel number.
-// Rows that collide with another row of the same group or run past channel
-// 60 are added to in.Skipped. The emergency channels are repaired after.
-// Answers the number of channels put in.
-int ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& options);
+// Merge: a row changes the group's channel of the same number in the fields
+// of in.Carried only (a field whose text is the same keeps its stored bytes);
+// a number the group lacks is added after its channels. Rows that collide
+// with another row of the same group or find no room are added to in.Skipped.
+// The emergency channels are repaired after. Answers the number of channels
+// put in; in.Groups names the groups that took them.
+int ApplyChannelImport(Document& doc, ChannelImport& in, const ApplyOptions& options, int languageIndex = 1);
 
 }  // namespace mv

@@ -1,6 +1,6 @@
 #include "core/exchange/Csv.h"
 
-#include "core/exchange/TextColumn.h"
+#include "core/text/ImportTexts.h"
 
 namespace mv {
 
@@ -30,42 +30,28 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i)
 
 }  // namespace
 
-CsvProblem FindNonUtf8(std::string_view text)
+bool IsUtf8(std::string_view text)
 {
-    int line = 1;
-    int column = 1;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = Utf8SequenceLength(text, i);
-        if (n == 0) return {line, column, "the file is not UTF-8 text"};
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
+        if (n == 0) return false;
         i += n;
     }
-    return {};
+    return true;
 }
 
-CsvTable ReadCsv(std::string_view text)
+CsvTable ReadCsv(std::string_view text, int languageIndex)
 {
     CsvTable table;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    if (const CsvProblem bad = FindNonUtf8(text); bad.Line != 0) {
-        table.Problems.push_back(bad);
-        return table;
-    }
-
-    int line = 1;
-    TextColumn column(text);
-    std::size_t i = 0;
-    const auto columnAt = [&](std::size_t pos) { return column.At(pos); };
-    const auto newLine = [&](std::size_t afterBreak) {
-        ++line;
-        column.NewLine(afterBreak);
+    const auto problem = [&](int line, int cell, const TextTable& message) {
+        table.Problems.push_back({line, cell, message.In(languageIndex)});
     };
 
+    // Commas, quotes and line ends are ASCII: bytes of another code page never
+    // look like them, so the cells are found before their text is judged.
+    int line = 1;
+    std::size_t i = 0;
     while (i < text.size()) {
         CsvRow row;
         row.Line = line;
@@ -75,7 +61,6 @@ CsvTable ReadCsv(std::string_view text)
             cell.Column = static_cast<int>(row.Cells.size()) + 1;
             if (i < text.size() && text[i] == '"') {
                 const int openLine = line;
-                const int openColumn = columnAt(i);
                 ++i;
                 bool closed = false;
                 while (i < text.size()) {
@@ -92,25 +77,27 @@ CsvTable ReadCsv(std::string_view text)
                     }
                     cell.Text.push_back(c);
                     ++i;
-                    if (c == '\n') newLine(i);
+                    if (c == '\n') ++line;
                 }
                 if (!closed) {
-                    table.Problems.push_back({openLine, openColumn, "the quoted cell is not closed"});
+                    problem(openLine, cell.Column, texts::ImpQuoteNotClosed);
                     return table;
                 }
                 if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
-                    table.Problems.push_back({line, columnAt(i), "text after the closing quote of a cell"});
+                    problem(line, cell.Column, texts::ImpTextAfterQuote);
                     // Resynchronise at the end of the cell.
                     while (i < text.size() && text[i] != ',' && text[i] != '\n') ++i;
                 }
             } else {
+                bool strayQuote = false;
                 while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
-                    if (text[i] == '"')
-                        table.Problems.push_back({line, columnAt(i), "a quote inside a cell that does not start with one"});
+                    strayQuote = strayQuote || text[i] == '"';
                     cell.Text.push_back(text[i]);
                     ++i;
                 }
+                if (strayQuote) problem(line, cell.Column, texts::ImpStrayQuote);
             }
+            cell.Utf8 = IsUtf8(cell.Text);
             row.Cells.push_back(std::move(cell));
             if (i >= text.size()) {
                 rowEnded = true;
@@ -119,7 +106,7 @@ CsvTable ReadCsv(std::string_view text)
             } else {
                 if (text[i] == '\r') ++i;
                 if (i < text.size() && text[i] == '\n') ++i;
-                newLine(i);
+                ++line;
                 rowEnded = true;
             }
         }

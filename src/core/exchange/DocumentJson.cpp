@@ -1,5 +1,6 @@
 #include "core/exchange/DocumentJson.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -15,6 +16,8 @@
 #include "core/features/MessageLine.h"
 #include "core/radio/CodePage.h"
 #include "core/text/ChannelTexts.h"
+#include "core/text/ImportTexts.h"
+#include "core/base/FillText.h"
 
 namespace mv {
 
@@ -154,7 +157,7 @@ namespace {
 
 class JsonDocReader {
 public:
-    JsonDocReader(const CodePage& cp, DocumentJsonRead& out) : cp_(cp), out_(out) {}
+    JsonDocReader(const CodePage& cp, DocumentJsonRead& out, int lang) : cp_(cp), out_(out), lang_(lang) {}
 
     void Error(const JsonValue& at, std::string message, std::string name = {})
     {
@@ -323,6 +326,7 @@ public:
                 continue;
             }
             const std::string bytes = cp_.FromUtf8(item.Text, false);
+            WarnUnheld(item);
             if (bytes.size() > MessageLineLength)
                 Error(item, "longer than " + FormatInteger(static_cast<long long>(MessageLineLength)) + " bytes",
                       "MessageLines");
@@ -438,8 +442,26 @@ public:
     }
 
 private:
+    // The characters of a message line the code page has no bytes for: the radio shows "?" in their place.
+    void WarnUnheld(const JsonValue& item)
+    {
+        std::vector<std::string> missing;
+        for (const char32_t c : Utf8CodePoints(item.Text)) {
+            std::string one;
+            AppendUtf8(one, c);
+            if (cp_.ToUtf8(cp_.FromUtf8(one, false)) == one) continue;
+            one = "\"" + one + "\"";
+            if (std::find(missing.begin(), missing.end(), one) == missing.end()) missing.push_back(one);
+        }
+        if (missing.empty()) return;
+        std::string list;
+        for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
+        out_.Warnings.push_back({item.Line, item.Column, "MessageLines", FillText(texts::JsonNotInCodePage[lang_], {list})});
+    }
+
     const CodePage& cp_;
     DocumentJsonRead& out_;
+    int lang_;
     // The channel objects of each group the text gives, in record order.
     std::array<std::vector<const JsonValue*>, GroupCount> channelAt_;
     std::array<bool, GroupCount> groupGiven_{};
@@ -447,7 +469,8 @@ private:
 
 }  // namespace
 
-DocumentJsonRead ReadDocumentJson(std::string_view text, const DataFileRecord& base, const CodePage& codePage)
+DocumentJsonRead ReadDocumentJson(std::string_view text, const DataFileRecord& base, const CodePage& codePage,
+                                  int languageIndex)
 {
     DocumentJsonRead out;
     out.Record = base;
@@ -457,7 +480,7 @@ DocumentJsonRead ReadDocumentJson(std::string_view text, const DataFileRecord& b
         return out;
     }
     const JsonValue& top = *parsed.Value;
-    JsonDocReader reader(codePage, out);
+    JsonDocReader reader(codePage, out, languageIndex);
     const JsonValue* format = top.Kind == JsonValue::Type::Object ? top.Find("Format") : nullptr;
     if (!format || format->Text != FormatName) {
         reader.Error(top, std::string("not a document in this program's JSON form (\"Format\": \"") + FormatName + "\")");

@@ -33,11 +33,14 @@ std::string WriteDocumentJson(const Document& doc, const CodePage& codePage);
 
 struct DocumentJsonRead {
     DataFileRecord Record;
-    std::vector<ImportProblem> Errors;  // Column is the character column
+    std::vector<ImportProblem> Errors;    // Column is the character column
+    std::vector<ImportProblem> Warnings;  // read all the same: message-line characters the code page lacks
 };
 
 // Members the text leaves out keep their values in base (a group left out keeps its channels).
-DocumentJsonRead ReadDocumentJson(std::string_view text, const DataFileRecord& base, const CodePage& codePage);
+// Warnings in the language (1 English, 2 Chinese).
+DocumentJsonRead ReadDocumentJson(std::string_view text, const DataFileRecord& base, const CodePage& codePage,
+                                  int languageIndex = 1);
 
 // True when text starts (after spaces) with "{".
 bool LooksLikeJson(std::string_view text);

@@ -11,7 +11,8 @@
 #include "core/base/Trim.h"
 #include "core/exchange/TextMatch.h"
 #include "core/text/ChannelTexts.h"
-#include "core/text/SharedTexts.h"
+#include "core/text/ImportTexts.h"
+#include "core/base/FillText.h"
 
 namespace mv {
 
@@ -47,6 +48,11 @@ static_assert(ColumnsInIdOrder(), "ChannelColumnName indexes the table by id");
 FieldParse Fail(ParseStatus status, std::string message) { return FieldParse{status, std::move(message)}; }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Say(const TextTable& pattern, int languageIndex, std::initializer_list<std::string> values)
+{
+    return FillText(pattern[languageIndex], values);
+}
 
 std::int16_t* FineMember(ChannelRecord& r, ChannelColumn c) { return c == C::RxFine ? &r.RxFine : &r.TxFine; }
 
@@ -104,7 +110,7 @@ std::string FormatChannelField(const Document& doc, const ChannelRecord& record,
     }
 }
 
-ToneParse ParseToneText(std::string_view text)
+ToneParse ParseToneText(std::string_view text, int languageIndex)
 {
     const std::string_view t = Trim(text);
     const auto& list = ToneList();
@@ -113,24 +119,24 @@ ToneParse ParseToneText(std::string_view text)
     if (const auto value = ParseNumericText(t)) {
         for (int k = FirstCtcssPosition; k < FirstDcsPosition; ++k)
             if (ParseNumericText(list[static_cast<std::size_t>(k)]) == value) return {k, {}};
-        return {0, Fail(ParseStatus::NotHeld, "tone " + Quoted(t) + " is not in this radio's CTCSS list")};
+        return {0, Fail(ParseStatus::NotHeld, Say(texts::ImpToneNotInList, languageIndex, {std::string(t)}))};
     }
     // D023N is the list's form; D023I / D023R (inverted) and unknown codes are well-formed DCS texts.
     if (t.size() == 5 && (t[0] == 'D' || t[0] == 'd') && IsNumericText(t.substr(1, 3)) &&
         t.substr(1, 3).find('.') == std::string_view::npos) {
         const char pol = t[4];
         if (pol == 'I' || pol == 'i' || pol == 'R' || pol == 'r')
-            return {0, Fail(ParseStatus::NotHeld, "DCS code " + Quoted(t) + " is inverted; this radio has normal polarity only")};
+            return {0, Fail(ParseStatus::NotHeld, Say(texts::ImpDcsInverted, languageIndex, {std::string(t)}))};
         if (pol == 'N' || pol == 'n')
-            return {0, Fail(ParseStatus::NotHeld, "DCS code " + Quoted(t) + " is not in this radio's DCS list")};
+            return {0, Fail(ParseStatus::NotHeld, Say(texts::ImpDcsNotInList, languageIndex, {std::string(t)}))};
     }
-    return {0, Fail(ParseStatus::Malformed, Quoted(t) + " is not a tone (Off, 88.5, D023N)")};
+    return {0, Fail(ParseStatus::Malformed, Say(texts::ImpNotTone, languageIndex, {std::string(t)}))};
 }
 
 FreqParse ParseFreqText(const Document& doc, std::string_view text, int languageIndex)
 {
     const auto value = ParseNumericText(text);
-    if (!value) return {0, Fail(ParseStatus::Malformed, texts::MsgNotNumeric + std::string(": ") + Quoted(Trim(text)))};
+    if (!value) return {0, Fail(ParseStatus::Malformed, Say(texts::ImpNotNumber, languageIndex, {std::string(Trim(text))}))};
     CollectingPrompt prompt;
     Document& d = const_cast<Document&>(doc);  // read only: the range check takes a context
     const ChannelContext ctx{d, prompt, languageIndex};
@@ -152,17 +158,17 @@ FieldParse ParseChannelField(const Document& doc, ChannelRecord& record, Channel
     switch (column) {
     case C::Channel: {
         const auto ch = ParseInteger(t);
-        if (!ch) return Fail(ParseStatus::Malformed, "channel " + Quoted(t) + " is not a whole number");
+        if (!ch) return Fail(ParseStatus::Malformed, Say(texts::ImpChannelNotWhole, languageIndex, {std::string(t)}));
         if (*ch < 1 || *ch > ChannelsPerGroup)
-            return Fail(ParseStatus::NotHeld, "channel " + FormatInteger(*ch) + " is outside 1.." +
-                                                  FormatInteger(ChannelsPerGroup));
+            return Fail(ParseStatus::NotHeld,
+                        Say(texts::ImpChannelOutside, languageIndex, {FormatInteger(*ch), FormatInteger(ChannelsPerGroup)}));
         record.ChNo = static_cast<std::int16_t>(*ch);
         return {};
     }
     case C::RxFreq:
     case C::TxFreq: {
         if (t.empty()) {
-            if (column == C::RxFreq) return Fail(ParseStatus::Malformed, "the receive frequency is empty");
+            if (column == C::RxFreq) return Fail(ParseStatus::Malformed, texts::ImpRxEmpty.In(languageIndex));
             record.TxFreq = record.RxFreq;  // as the grid: a cleared TX frequency takes RX
             return {};
         }
@@ -173,7 +179,7 @@ FieldParse ParseChannelField(const Document& doc, ChannelRecord& record, Channel
     }
     case C::Decode:
     case C::Encode: {
-        const ToneParse p = ParseToneText(t);
+        const ToneParse p = ParseToneText(t, languageIndex);
         if (!p.Result) return p.Result;
         StoreTone(record, column, p.Position);
         return {};
@@ -182,7 +188,7 @@ FieldParse ParseChannelField(const Document& doc, ChannelRecord& record, Channel
     case C::TxFine: {
         const auto v = ParseInteger(t);
         if (!v || *v < std::numeric_limits<std::int16_t>::min() || *v > std::numeric_limits<std::int16_t>::max())
-            return Fail(ParseStatus::Malformed, Quoted(t) + " is not a fine offset (a whole number)");
+            return Fail(ParseStatus::Malformed, Say(texts::ImpNotFine, languageIndex, {std::string(t)}));
         *FineMember(record, column) = static_cast<std::int16_t>(*v);
         return {};
     }
@@ -194,8 +200,9 @@ FieldParse ParseChannelField(const Document& doc, ChannelRecord& record, Channel
                     *SwitchMember(record, f) = static_cast<std::int16_t>(value);
                     return {};
                 }
-        return Fail(ParseStatus::Malformed, Quoted(t) + " is not " + ChannelSwitchText(f, 1, languageIndex) + " or " +
-                                                ChannelSwitchText(f, 0, languageIndex));
+        return Fail(ParseStatus::Malformed, Say(texts::ImpNotEither, languageIndex,
+                                                {std::string(t), ChannelSwitchText(f, 1, languageIndex),
+                                                 ChannelSwitchText(f, 0, languageIndex)}));
     }
     }
 }

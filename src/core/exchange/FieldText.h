@@ -103,7 +103,7 @@ struct ToneParse {
     int Position = 0;
     FieldParse Result;
 };
-ToneParse ParseToneText(std::string_view text);
+ToneParse ParseToneText(std::string_view text, int languageIndex = 1);
 
 // A frequency in MHz as the channel grid would store it: checked against the
 // band (NotHeld "Frequency is out of range." outside it), then on the grid.

@@ -2,6 +2,7 @@
 
 #include "core/base/NumberText.h"
 #include "core/text/ChannelOpsTexts.h"
+#include "core/text/ImportTexts.h"
 #include "core/base/FillText.h"
 
 namespace mv {
@@ -10,10 +11,14 @@ std::string FormatProblem(const ImportProblem& p, ProblemForm form, int language
 {
     if (form == ProblemForm::Pasted)
         return FillText(texts::MsgBadCell[languageIndex], {FormatInteger(p.Line), p.ColumnName, p.Message});
-    std::string s = "line " + FormatInteger(p.Line);
-    if (p.Column > 0) s += ", column " + FormatInteger(p.Column);
-    if (!p.ColumnName.empty()) s += " (" + p.ColumnName + ")";
-    return s + ": " + p.Message;
+    const std::string line = FormatInteger(p.Line);
+    if (p.Column > 0) {
+        const std::string column = FormatInteger(p.Column);
+        if (p.ColumnName.empty()) return FillText(texts::ImpAtCell[languageIndex], {line, column, p.Message});
+        return FillText(texts::ImpAtCellTitle[languageIndex], {line, column, p.ColumnName, p.Message});
+    }
+    if (p.ColumnName.empty()) return FillText(texts::ImpAtLine[languageIndex], {line, p.Message});
+    return FillText(texts::ImpAtLineTitle[languageIndex], {line, p.ColumnName, p.Message});
 }
 
 std::string ProblemLines(const std::vector<ImportProblem>& problems, const ProblemListForm& form)
@@ -22,10 +27,11 @@ std::string ProblemLines(const std::vector<ImportProblem>& problems, const Probl
     for (std::size_t i = 0; i < problems.size() && i < form.Limit; ++i) {
         ImportProblem shown = problems[i];
         shown.Message = form.MessagePrefix + shown.Message;
-        s += form.LinePrefix + FormatProblem(shown) + form.LineEnd;
+        s += form.LinePrefix + FormatProblem(shown, ProblemForm::Listed, form.LanguageIndex) + form.LineEnd;
     }
     if (problems.size() > form.Limit)
-        s += form.LinePrefix + "... " + FormatInteger(static_cast<long long>(problems.size() - form.Limit)) + " more" +
+        s += form.LinePrefix +
+             FillText(texts::ImpMore[form.LanguageIndex], {FormatInteger(static_cast<long long>(problems.size() - form.Limit))}) +
              form.LineEnd;
     return s;
 }

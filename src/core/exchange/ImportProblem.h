@@ -30,6 +30,7 @@ struct ProblemListForm {
     std::string MessagePrefix;     // before each message ("skipped: ")
     std::string LineEnd = "\r\n";  // a message box's; "\n" on a terminal
     std::size_t Limit = std::numeric_limits<std::size_t>::max();  // then "... N more"
+    int LanguageIndex = 1;  // of the line's frame; the messages come in their own
 };
 
 // The problems, at most form.Limit of them, then "... N more".

@@ -10,16 +10,13 @@
 #include "core/exchange/DocumentJson.h"
 #include "core/exchange/OwnCsv.h"
 #include "core/radio/CodePage.h"
+#include "core/base/FillText.h"
+#include "core/text/ChannelTexts.h"
+#include "core/text/ImportTexts.h"
 
 namespace mv {
 
 namespace {
-
-constexpr const char* UnknownLayoutMessage =
-    "the header names neither layout (own CSV: Group,Channel,...; CHIRP CSV: Location,...,Frequency,...)"
-    " and the file is no JSON document";
-constexpr const char* NotForDocumentMessage =
-    "the file is a whole document (JSON); it does not go into one group or after a group's channels";
 
 std::optional<ExchangeFormat> DetectFormat(std::string_view text)
 {
@@ -58,9 +55,10 @@ bool Importer::LoadText(std::string text)
     }
     text_ = std::move(text);
     report_.Format = options_.Format ? options_.Format : DetectFormat(text_);
-    if (!report_.Format) return Refuse(ImportOutcome::UnknownLayout, UnknownLayoutMessage);
+    const int lang = options_.LanguageIndex;
+    if (!report_.Format) return Refuse(ImportOutcome::UnknownLayout, texts::ImpUnknownLayout.In(lang));
     if (*report_.Format == ExchangeFormat::Json && (options_.Group || options_.Mode != ImportMode::Replace))
-        return Refuse(ImportOutcome::NotForDocument, NotForDocumentMessage);
+        return Refuse(ImportOutcome::NotForDocument, texts::ImpNotForDocument.In(lang));
     step_ = Step::Loaded;
     return true;
 }
@@ -68,16 +66,19 @@ bool Importer::LoadText(std::string text)
 bool Importer::Read(const Document& doc)
 {
     if (step_ != Step::Loaded) return false;
+    const int lang = options_.LanguageIndex;
     if (*report_.Format == ExchangeFormat::Json) {
         const Latin1CodePage latin1;
-        DocumentJsonRead read = ReadDocumentJson(text_, doc.Record, options_.TextCodePage ? *options_.TextCodePage : latin1);
+        DocumentJsonRead read =
+            ReadDocumentJson(text_, doc.Record, options_.TextCodePage ? *options_.TextCodePage : latin1, lang);
         if (!read.Errors.empty()) {
             report_.Errors = std::move(read.Errors);
             return Refuse(ImportOutcome::Malformed);
         }
+        for (const ImportProblem& w : read.Warnings) report_.Notes.push_back(FormatProblem(w, ProblemForm::Listed, lang));
         record_ = std::move(read.Record);
     } else {
-        channels_ = *report_.Format == ExchangeFormat::Csv ? ReadOwnCsv(doc, text_) : ReadChirpCsv(doc, text_);
+        channels_ = *report_.Format == ExchangeFormat::Csv ? ReadOwnCsv(doc, text_, lang) : ReadChirpCsv(doc, text_, lang);
         if (!channels_.Errors.empty()) {
             report_.Errors = std::move(channels_.Errors);
             return Refuse(ImportOutcome::Malformed);
@@ -101,13 +102,30 @@ bool Importer::Apply(Document& doc)
     } else {
         // Rows that collide or find no room join the rows the read skipped.
         channels_.Skipped = std::exchange(report_.Skipped, {});
-        report_.Taken = ApplyChannelImport(doc, channels_, {options_.Group, options_.Mode == ImportMode::Append});
+        report_.Taken = ApplyChannelImport(doc, channels_, {options_.Group, options_.Mode}, options_.LanguageIndex);
         report_.Skipped = std::exchange(channels_.Skipped, {});
+        report_.Groups = std::exchange(channels_.Groups, {});
         channels_.Channels.clear();
     }
     report_.Outcome = ImportOutcome::Imported;
     step_ = Step::Applied;
     return true;
+}
+
+std::string ImportedGroupsText(const ImportReport& report, ImportMode mode, int lang)
+{
+    const std::string channels = report.Taken == 1 ? texts::ImpOneChannel.In(lang)
+                                                   : FillText(texts::ImpChannels[lang], {FormatInteger(report.Taken)});
+    const std::string comma = lang == 2 ? "，" : ", ";
+    if (report.Groups.empty()) return channels + comma + texts::ImpNoGroupChanged.In(lang);
+    std::string letters;
+    for (const int g : report.Groups)
+        letters += (letters.empty() ? "" : ", ") + std::string(texts::ChGroupLetters[static_cast<std::size_t>(g)]);
+    const bool one = report.Groups.size() == 1;
+    const TextTable& said = mode == ImportMode::Append  ? (one ? texts::ImpGroupAppended : texts::ImpGroupsAppended)
+                            : mode == ImportMode::Merge ? (one ? texts::ImpGroupMerged : texts::ImpGroupsMerged)
+                                                        : (one ? texts::ImpGroupReplaced : texts::ImpGroupsReplaced);
+    return channels + comma + FillText(said[lang], {letters});
 }
 
 }  // namespace mv

@@ -11,7 +11,8 @@
 //   if (import.LoadFile(path) && import.Read(doc)) import.Apply(doc);
 //   show(import.Report());
 // The desktop program asks between Read and Apply whether the rows replace
-// the group's channels or follow them (ChannelCount(), Options().Mode).
+// the group's channels, follow them or merge into them (ChannelCount(),
+// Options().Mode).
 
 #include <cstddef>
 #include <optional>
@@ -34,19 +35,15 @@ enum class ExchangeFormat {
     Json,   // the whole document (DocumentJson.h)
 };
 
-enum class ImportMode {
-    Replace,  // a group that receives rows holds exactly those rows
-    Append,   // the rows follow the group's channels, numbered on from its highest
-};
-
 struct ImportOptions {
     std::optional<ExchangeFormat> Format;  // nothing: told from the text
     ImportMode Mode = ImportMode::Replace;
     // Every row goes to this group (0..5); otherwise a row of the own CSV goes
-    // to its own group and a CHIRP row to the selected group. A group or Append
-    // does not apply to the whole document.
+    // to its own group and a CHIRP row to the selected group. A group, Append
+    // or Merge does not apply to the whole document.
     std::optional<int> Group;
     const CodePage* TextCodePage = nullptr;  // the message lines of a JSON document; Latin-1 when none
+    int LanguageIndex = 1;                   // of the problems and notes (1 English, 2 Chinese)
 };
 
 enum class ImportOutcome {
@@ -54,7 +51,7 @@ enum class ImportOutcome {
     Imported,        // applied: Taken channels (none when every row was skipped)
     Unreadable,      // the file could not be read, or is longer than MaxImportBytes: Reason
     UnknownLayout,   // the text is none of the layouts: Errors says so
-    NotForDocument,  // a group or Append given for a whole document: Errors says so
+    NotForDocument,  // a group, Append or Merge given for a whole document: Errors says so
     Malformed,       // Errors lists every mistake; nothing is imported
 };
 
@@ -63,10 +60,15 @@ struct ImportReport {
     std::optional<ExchangeFormat> Format;  // the layout read; nothing while unknown
     std::string Reason;                    // Unreadable: the system's words, or the cap
     int Taken = 0;                         // channels put in (a document: its channels in use)
+    std::vector<int> Groups;               // the groups that took channels, in order (not for a document)
     std::vector<ImportProblem> Errors;
     std::vector<ImportProblem> Skipped;  // rows the radio cannot hold, or with no room in their group
-    std::vector<std::string> Notes;
+    std::vector<std::string> Notes;      // read all the same: rounded frequencies, columns left out, ...
 };
+
+// What an import did to the groups, in the language: "12 channels, group A
+// replaced", "1 channel, appended to group C", "0 channels, no group changed".
+std::string ImportedGroupsText(const ImportReport& report, ImportMode mode, int languageIndex = 1);
 
 class Importer {
 public:

@@ -9,6 +9,8 @@
 #include "core/exchange/FieldText.h"
 #include "core/exchange/TextMatch.h"
 #include "core/text/ChannelTexts.h"
+#include "core/text/ImportTexts.h"
+#include "core/base/FillText.h"
 
 namespace mv {
 
@@ -53,45 +55,59 @@ bool LooksLikeOwnCsv(std::string_view text)
     return false;
 }
 
-ChannelImport ReadOwnCsv(const Document& doc, std::string_view text)
+ChannelImport ReadOwnCsv(const Document& doc, std::string_view text, int lang)
 {
     ChannelImport in;
     CsvTable table;
-    if (!ReadImportTable(text, table, in)) return in;
+    if (!ReadImportTable(text, table, in, lang)) return in;
 
     // Header: cell index -> column (-1 for Group).
     const CsvRow& head = table.Rows.front();
     std::vector<int> columnOf(head.Cells.size(), -2);
     std::map<int, int> seen;  // column id -> cell number
     for (const CsvCell& cell : head.Cells) {
+        if (!CheckCellText(head, cell, "", in, lang)) continue;
         const std::string_view title = Trim(cell.Text);
         int id = -2;
         if (SameTextIgnoringCase(title, GroupTitle)) id = -1;
         else if (const auto c = FindChannelColumn(title)) id = static_cast<int>(*c);
         if (id == -2) {
-            in.Errors.push_back({head.Line, cell.Column, std::string(title), "unknown column"});
+            in.Errors.push_back({head.Line, cell.Column, std::string(title), texts::ImpUnknownColumn.In(lang)});
             continue;
         }
         if (!seen.emplace(id, cell.Column).second) {
-            in.Errors.push_back({head.Line, cell.Column, std::string(title), "the column is given twice"});
+            in.Errors.push_back({head.Line, cell.Column, std::string(title), texts::ImpColumnTwice.In(lang)});
             continue;
         }
         columnOf[static_cast<std::size_t>(cell.Column - 1)] = id;
+        if (id >= 0 && static_cast<ChannelColumn>(id) != ChannelColumn::Channel)
+            in.Carried.push_back(static_cast<ChannelColumn>(id));
     }
     for (const int required : {-1, static_cast<int>(ChannelColumn::Channel), static_cast<int>(ChannelColumn::RxFreq)})
         if (!seen.count(required))
-            in.Errors.push_back({head.Line, 0, required == -1 ? GroupTitle : ChannelColumnName(static_cast<ChannelColumn>(required)),
-                                 "the header has no such column"});
+            in.Errors.push_back({head.Line, 0, "",
+                                 FillText(texts::ImpHeaderNeeds[lang],
+                                          {required == -1 ? GroupTitle
+                                                          : ChannelColumnName(static_cast<ChannelColumn>(required))})});
     if (!in.Errors.empty()) return in;
 
     std::map<std::pair<int, int>, int> lineOf;  // (group, channel) -> line
     for (std::size_t k = 1; k < table.Rows.size(); ++k) {
         const CsvRow& row = table.Rows[k];
         if (row.Cells.size() != head.Cells.size()) {
-            in.Errors.push_back({row.Line, 0, "", "the row has " + FormatInteger(row.Cells.size()) +
-                                                      " cells; the header has " + FormatInteger(head.Cells.size())});
+            in.Errors.push_back({row.Line, 0, "",
+                                 FillText(texts::ImpRowCells[lang],
+                                          {FormatInteger(row.Cells.size()), FormatInteger(head.Cells.size())})});
             continue;
         }
+        // Every column is read: every cell must be text.
+        bool text = true;
+        for (std::size_t i = 0; i < row.Cells.size(); ++i) {
+            const int id = columnOf[i];
+            text = CheckCellText(row, row.Cells[i], id == -1 ? GroupTitle : ChannelColumnName(static_cast<ChannelColumn>(id)),
+                                 in, lang) && text;
+        }
+        if (!text) continue;
         ImportedChannel c{row.Line, -1, NewChannelRecord()};
         std::optional<ImportProblem> skip;
         bool malformed = false;
@@ -104,7 +120,7 @@ ChannelImport ReadOwnCsv(const Document& doc, std::string_view text)
         std::vector<ChannelCell> cells;
         for (const std::size_t i : order)
             if (columnOf[i] >= 0) cells.push_back({static_cast<ChannelColumn>(columnOf[i]), row.Cells[i].Text});
-        const std::vector<FieldParse> results = ReadChannelCells(doc, c.Record, cells, EmptyCell::Read);
+        const std::vector<FieldParse> results = ReadChannelCells(doc, c.Record, cells, EmptyCell::Read, lang);
         std::size_t next = 0;
         for (const std::size_t i : order) {
             const CsvCell& cell = row.Cells[i];
@@ -112,7 +128,7 @@ ChannelImport ReadOwnCsv(const Document& doc, std::string_view text)
             if (id == -1) {
                 const auto g = GroupFromText(cell.Text);
                 if (!g) {
-                    in.Errors.push_back({row.Line, cell.Column, GroupTitle, "\"" + cell.Text + "\" is not a group A..F"});
+                    in.Errors.push_back({row.Line, cell.Column, GroupTitle, FillText(texts::ImpNotGroup[lang], {cell.Text})});
                     malformed = true;
                 }
                 c.Group = g.value_or(-1);
@@ -135,9 +151,10 @@ ChannelImport ReadOwnCsv(const Document& doc, std::string_view text)
         const auto [it, fresh] = lineOf.emplace(std::make_pair(c.Group, static_cast<int>(c.Record.ChNo)), row.Line);
         if (!fresh) {
             in.Errors.push_back({row.Line, seen[static_cast<int>(ChannelColumn::Channel)], "Channel",
-                                 "channel " + FormatInteger(c.Record.ChNo) + " of group " +
-                                     std::string(texts::ChGroupLetters[static_cast<std::size_t>(c.Group)]) +
-                                     " is already given on line " + FormatInteger(it->second)});
+                                 FillText(texts::ImpChannelTwiceInGroup[lang],
+                                          {FormatInteger(c.Record.ChNo),
+                                           std::string(texts::ChGroupLetters[static_cast<std::size_t>(c.Group)]),
+                                           FormatInteger(it->second)})});
             continue;
         }
         in.Channels.push_back(std::move(c));

@@ -19,8 +19,9 @@ namespace mv {
 // group: only that group (0..5); otherwise every group.
 std::string WriteOwnCsv(const Document& doc, std::optional<int> group = std::nullopt);
 
-// The channels of the file, each with its group. Checks against doc's band.
-ChannelImport ReadOwnCsv(const Document& doc, std::string_view text);
+// The channels of the file, each with its group. Checks against doc's band;
+// messages in the language (1 English, 2 Chinese).
+ChannelImport ReadOwnCsv(const Document& doc, std::string_view text, int languageIndex = 1);
 
 // True when the first row of text names the own layout's Group column.
 bool LooksLikeOwnCsv(std::string_view text);

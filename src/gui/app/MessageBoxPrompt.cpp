@@ -5,8 +5,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "platform/LogCategories.h"
 #include "gui/app/QtText.h"
+#include "core/text/ExchangeTexts.h"
 #include "core/text/HistoryTexts.h"
 #include "core/text/MainTexts.h"
 
@@ -33,6 +38,7 @@ QMessageBox::StandardButtons ToButtons(PromptButtons buttons)
     case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::RestoreDiscard: return QMessageBox::NoButton;
+    case PromptButtons::ReplaceAppendMerge: return QMessageBox::Cancel;
     case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case PromptButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     }
@@ -61,6 +67,25 @@ void CaptionButtons(QMessageBox& box, int languageIndex)
             b->setText(Q(c.Text, languageIndex));
 }
 
+// Buttons with the program's own captions, the first the default; each gives
+// its answer, closing the box Cancel.
+struct OwnButton {
+    TextTable Text;
+    QMessageBox::ButtonRole Role;
+    PromptAnswer Answer;
+};
+
+PromptAnswer ExecOwnButtons(QMessageBox& box, int lang, std::initializer_list<OwnButton> buttons)
+{
+    std::vector<std::pair<QPushButton*, PromptAnswer>> added;
+    for (const OwnButton& b : buttons) added.emplace_back(box.addButton(Q(b.Text, lang), b.Role), b.Answer);
+    box.setDefaultButton(added.front().first);
+    box.exec();
+    for (const auto& [button, answer] : added)
+        if (box.clickedButton() == button) return answer;
+    return PromptAnswer::Cancel;
+}
+
 }  // namespace
 
 PromptAnswer MessageBoxPrompt::Ask(const std::string& text, PromptButtons buttons, PromptIcon icon, QuestionId /*id*/)
@@ -70,17 +95,15 @@ PromptAnswer MessageBoxPrompt::Ask(const std::string& text, PromptButtons button
     else qCInfo(lcJob).noquote() << "message:" << Q(text);
     QMessageBox box(ToIcon(icon), Q(texts::ApplicationTitle), Q(text), ToButtons(buttons), parent);
     CaptionButtons(box, languageIndex_);
-    if (buttons == PromptButtons::RestoreDiscard) {
-        // Neither button answers Escape: closing the box decides nothing.
-        const int lang = languageIndex_ == 2 ? 2 : 1;
-        QPushButton* restore = box.addButton(Q(texts::BtnRestore, lang), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(Q(texts::BtnDiscard, lang), QMessageBox::DestructiveRole);
-        box.setDefaultButton(restore);
-        box.exec();
-        if (box.clickedButton() == restore) return PromptAnswer::Yes;
-        if (box.clickedButton() == discard) return PromptAnswer::No;
-        return PromptAnswer::Cancel;
-    }
+    const int lang = languageIndex_ == 2 ? 2 : 1;
+    // Restore and Discard: neither answers Escape, so closing the box decides nothing.
+    if (buttons == PromptButtons::RestoreDiscard)
+        return ExecOwnButtons(box, lang, {{texts::BtnRestore, QMessageBox::AcceptRole, PromptAnswer::Yes},
+                                          {texts::BtnDiscard, QMessageBox::DestructiveRole, PromptAnswer::No}});
+    if (buttons == PromptButtons::ReplaceAppendMerge)
+        return ExecOwnButtons(box, lang, {{texts::BtnImportReplace, QMessageBox::AcceptRole, PromptAnswer::Yes},
+                                          {texts::BtnImportAppend, QMessageBox::AcceptRole, PromptAnswer::No},
+                                          {texts::BtnImportMerge, QMessageBox::AcceptRole, PromptAnswer::Retry}});
     switch (box.exec()) {
     case QMessageBox::Ok: return PromptAnswer::Ok;
     case QMessageBox::Yes: return PromptAnswer::Yes;

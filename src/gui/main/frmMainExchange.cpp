@@ -19,6 +19,7 @@
 #include "core/text/ChannelTexts.h"
 #include "core/text/ExchangeTexts.h"
 #include "core/text/HistoryTexts.h"
+#include "core/text/ImportTexts.h"
 
 namespace mv::gui {
 
@@ -27,11 +28,18 @@ namespace {
 // A message box lists this many problems, then "... N more".
 constexpr std::size_t ListedProblems = 20;
 
-ProblemListForm Listed()
+ProblemListForm Listed(int lang)
 {
     ProblemListForm form;
     form.Limit = ListedProblems;
+    form.LanguageIndex = lang;
     return form;
+}
+
+// "12 channels" / "1 channel" in the language.
+std::string ChannelCount(std::size_t n, int lang)
+{
+    return n == 1 ? texts::ImpOneChannel.In(lang) : FillText(texts::ImpChannels[lang], {FormatInteger(static_cast<long long>(n))});
 }
 
 }  // namespace
@@ -53,24 +61,28 @@ void frmMain::ImportChannels()
     const int g = DefaultImportGroup(ctx_.Doc);
     ImportOptions options;
     options.Group = g;  // the selected group, whatever groups the file names
+    options.LanguageIndex = lang;
     Importer importer(options);
     const ImportReport& report = importer.Report();
     if (!importer.LoadFile(U(QDir::toNativeSeparators(chosen))) || !importer.Read(ctx_.Doc)) {
         if (report.Outcome == ImportOutcome::Unreadable)
             ctx_.Prompt->Tell(U(QFileInfo(chosen).fileName()) + ": " + report.Reason, PromptIcon::Warning);
         else
-            ctx_.Prompt->Tell(texts::MsgImportRefused.In(lang) + "\r\n" + ProblemLines(report.Errors, Listed()),
+            ctx_.Prompt->Tell(texts::MsgImportRefused.In(lang) + "\r\n" + ProblemLines(report.Errors, Listed(lang)),
                               PromptIcon::Warning);
         return;
     }
 
     const std::string letter(texts::ChGroupLetters[static_cast<std::size_t>(g)]);
     if (importer.ChannelCount() > 0) {
-        const std::string count = FormatInteger(static_cast<long long>(importer.ChannelCount()));
-        const PromptAnswer answer = ctx_.Prompt->Ask(FillText(texts::MsgImportReplaceOrAppend.In(lang), {count, letter}),
-                                                     PromptButtons::YesNoCancel, PromptIcon::Question);
-        if (answer != PromptAnswer::Yes && answer != PromptAnswer::No) return;
-        importer.Options().Mode = answer == PromptAnswer::No ? ImportMode::Append : ImportMode::Replace;
+        const std::string count = ChannelCount(importer.ChannelCount(), lang);
+        switch (ctx_.Prompt->Ask(FillText(texts::MsgImportHow.In(lang), {count, letter}), PromptButtons::ReplaceAppendMerge,
+                                 PromptIcon::Question)) {
+        case PromptAnswer::Yes: importer.Options().Mode = ImportMode::Replace; break;
+        case PromptAnswer::No: importer.Options().Mode = ImportMode::Append; break;
+        case PromptAnswer::Retry: importer.Options().Mode = ImportMode::Merge; break;
+        default: return;
+        }
     }
     Document result = ctx_.Doc;
     importer.Apply(result);
@@ -80,10 +92,15 @@ void frmMain::ImportChannels()
         while (!step.empty() && step.back() == '.') step.pop_back();
         ReplaceDocumentRecord(result.Record, step);
     }
-    std::string shown = report.Taken > 0 ? FillText(texts::MsgImportDone.In(lang), {FormatInteger(report.Taken), letter})
-                                         : texts::MsgImportNothing.In(lang);
+    const ImportMode mode = importer.Options().Mode;
+    const TextTable& done = mode == ImportMode::Append  ? texts::MsgImportAppended
+                            : mode == ImportMode::Merge ? texts::MsgImportMerged
+                                                        : texts::MsgImportReplaced;
+    std::string shown = report.Taken > 0
+                            ? FillText(done.In(lang), {ChannelCount(static_cast<std::size_t>(report.Taken), lang), letter})
+                            : texts::MsgImportNothing.In(lang);
     if (!report.Skipped.empty())
-        shown += "\r\n\r\n" + texts::MsgImportSkipped.In(lang) + "\r\n" + ProblemLines(report.Skipped, Listed());
+        shown += "\r\n\r\n" + texts::MsgImportSkipped.In(lang) + "\r\n" + ProblemLines(report.Skipped, Listed(lang));
     for (const std::string& note : report.Notes) shown += "\r\n" + note;
     ctx_.Prompt->Tell(shown, report.Skipped.empty() && report.Taken > 0 ? PromptIcon::Information : PromptIcon::Warning);
 }

@@ -112,6 +112,9 @@ TEST_F(ChannelClipboardTest, BadTextIsRefusedNamingTheFirstBadLineAndColumn)
     }
     const ClipboardRows zh = ParseChannelRowsText(doc, title + "1\t28.1\t\tmaybe\tOff\n", 2);
     EXPECT_EQ(zh.Message.rfind("第 2 行，“扫描”列：", 0), 0u) << zh.Message;
+    // The reason too is in the interface's language.
+    EXPECT_EQ(ParseChannelRowsText(doc, title + "1\t28.1\t\tAdd\tD023I\n", 2).Message,
+              "第 2 行，“CTCSS/DCS 编码”列：DCS 码“D023I”为反相；本机只有正相\n未粘贴任何内容。");
 }
 
 TEST_F(ChannelClipboardTest, OnlyTextWithATitleLineCountsAsRows)

@@ -60,16 +60,19 @@ TEST(ChirpCsv, ReadsEveryToneModeAndDuplex)
     const std::vector<std::string> expected = {
         "1|28.015000|28.015000|Off|Off|Add" + rest,        "2|29.620000|29.520000|Off|100.0|Add" + rest,
         "3|29.520000|29.620000|67.0|67.0|Del" + rest,      "4|28.100000|29.600000|D754N|D754N|Add" + rest,
-        "5|28.200000|28.200000|250.3|71.9|Add" + rest,     "6|28.300000|28.300000|D031N|71.9|Add" + rest,
+        "6|28.300000|28.300000|D031N|71.9|Add" + rest,
         "7|28.400000|28.400000|79.7|D047N|Add" + rest,     "8|28.500000|28.500000|D065N|D051N|Add" + rest,
         "9|28.600000|28.600000|Off|94.8|Add" + rest,       "10|28.700000|28.700000|Off|D114N|Add" + rest,
         "11|28.800000|28.800000|123.0|Off|Add" + rest,     "12|28.900000|28.900000|D732N|Off|Add" + rest,
-        "13|29.000000|29.000000|110.9|Off|Add" + rest,     "14|29.100000|29.100000|D606N|Off|Add" + rest,
     };
     std::vector<std::string> got;
     for (const auto& c : in.Channels) got.push_back(Texts(doc, c.Record));
     EXPECT_EQ(got, expected);
+    // Receive only and reverse squelch would behave the opposite way in this radio.
     const std::vector<std::string> skipped = {
+        "line 6, column 4 (Duplex): transmit is off (Duplex off); this radio has no receive-only channel",
+        "line 14, column 6 (Tone): reverse squelch (TSQL-R) opens when the tone is absent; this radio has none",
+        "line 15, column 6 (Tone): reverse squelch (DTCS-R) opens when the tone is absent; this radio has none",
         "line 16, column 10 (DtcsPolarity): inverted DCS (RN): this radio has normal polarity only",
         "line 17, column 7 (rToneFreq): tone \"69.3\" is not in this radio's CTCSS list",
         "line 18, column 9 (DtcsCode): DCS code \"D017N\" is not in this radio's DCS list",
@@ -79,7 +82,57 @@ TEST(ChirpCsv, ReadsEveryToneModeAndDuplex)
     EXPECT_EQ(Problems(in.Skipped), skipped);
     EXPECT_EQ(in.Notes, (std::vector<std::string>{
                             "The lowest Location is 0: channels are numbered from 1 (Location + 1).",
-                            "line 6: transmit is off in the file; this radio always transmits, so TX = RX."}));
+                            "Name, Mode and Comment are not held by this radio: 10 rows had them."}));
+}
+
+// The older layout (no RxDtcsCode, CrossMode or Power) as that program reads
+// it, digits below 10 Hz, columns this radio lacks and a Name in another code page.
+TEST(ChirpCsv, ReadsTheOlderLayoutAndSaysWhatItChanged)
+{
+    const Document doc = test::NewDocument();
+    ChannelImport in = ReadChirpCsv(doc, Fixture("chirp_older_layout.csv"));
+    ASSERT_TRUE(in.Errors.empty()) << ::testing::PrintToString(Problems(in.Errors));
+    const std::string rest = "|Disable|Enable|Disable|Disable|Disable|Disable|0|0";
+    std::vector<std::string> got;
+    for (const auto& c : in.Channels) got.push_back(Texts(doc, c.Record));
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "1|28.100000|28.100000|250.3|71.9|Add" + rest,  // Cross without CrossMode: Tone->Tone
+                       "2|28.200010|28.100010|Off|100.0|Add" + rest,   // to the nearest 10 Hz
+                       "3|28.300000|28.300000|D047N|D047N|Del" + rest,
+                       "7|28.700000|28.700000|Off|Off|Add" + rest,
+                   }));
+    EXPECT_EQ(Problems(in.Skipped),
+              (std::vector<std::string>{
+                  "line 5, column 4 (Duplex): transmit is off (Duplex off); this radio has no receive-only channel",
+                  "line 6, column 6 (Tone): reverse squelch (TSQL-R) opens when the tone is absent; this radio has none",
+                  "line 7, column 6 (Tone): reverse squelch (DTCS-R) opens when the tone is absent; this radio has none",
+              }));
+    EXPECT_EQ(in.Notes, (std::vector<std::string>{
+                            "line 3: rounded to the nearest 10 Hz: 28.200009 -> 28.200010, 28.100009 -> 28.100010",
+                            "line 4: rounded to the nearest 10 Hz: 28.300004 -> 28.300000",
+                            "Name, Mode, TStep and Comment are not held by this radio: 4 rows had them."}));
+
+    // With CrossMode but no RxDtcsCode the received code is the row's DtcsCode.
+    in = ReadChirpCsv(doc, "Location,Frequency,Tone,DtcsCode,DtcsPolarity,CrossMode\r\n1,28.1,Cross,047,NN,DTCS->DTCS\r\n");
+    ASSERT_EQ(in.Channels.size(), 1u) << ::testing::PrintToString(Problems(in.Errors));
+    EXPECT_EQ(FormatChannelField(doc, in.Channels[0].Record, ChannelColumn::Decode), "D047N");
+    // What the export writes in the dropped columns is no loss: no notice.
+    in = ReadChirpCsv(doc, "Location,Name,Frequency,Mode,TStep,Power,Comment\r\n1,,28.1,FM,5.0,50W,\r\n");
+    EXPECT_TRUE(in.Notes.empty()) << ::testing::PrintToString(in.Notes);
+    in = ReadChirpCsv(doc, "Location,Frequency,Power\r\n1,28.1,5W\r\n2,28.2,50W\r\n");
+    EXPECT_EQ(in.Notes, std::vector<std::string>{"Power is not held by this radio: 1 row had it."});
+}
+
+// Text in another code page is refused only where it is read; positions are line and column (cell).
+TEST(ChirpCsv, OnlyTheColumnsReadMustBeUtf8)
+{
+    const Document doc = test::NewDocument();
+    const std::string head = "Location,Name,Frequency,Comment\r\n";
+    ChannelImport in = ReadChirpCsv(doc, head + "1,Z\xFCrich,28.1,\xB0\xB1\r\n");
+    EXPECT_TRUE(in.Errors.empty()) << ::testing::PrintToString(Problems(in.Errors));
+    EXPECT_EQ(in.Channels.size(), 1u);
+    in = ReadChirpCsv(doc, head + "1,Z\xFCrich,28.1,\r\n2,,28.\xB2,\r\n");
+    EXPECT_EQ(Problems(in.Errors), std::vector<std::string>{"line 3, column 3 (Frequency): the file is not UTF-8 text"});
 }
 
 TEST(ChirpCsv, EdgesOfTheRules)
@@ -111,7 +164,7 @@ TEST(ChirpCsv, ExportStatesEveryChannelInThePlainestModeAndReadsBack)
 {
     Document doc = test::NewDocument();
     ChannelImport in = ReadChirpCsv(doc, Fixture("chirp_every_mode.csv"));
-    ApplyChannelImport(doc, in, {0, false});
+    ApplyChannelImport(doc, in, {0});
     const std::string csv = WriteChirpCsv(doc, 0);
     std::istringstream lines(csv);
     std::string header, first, second, third;
@@ -129,7 +182,7 @@ TEST(ChirpCsv, ExportStatesEveryChannelInThePlainestModeAndReadsBack)
     Document back = doc;
     ChannelImport again = ReadChirpCsv(back, csv);
     ASSERT_TRUE(again.Errors.empty() && again.Skipped.empty() && again.Notes.empty());
-    ApplyChannelImport(back, again, {0, false});
+    ApplyChannelImport(back, again, {0});
     EXPECT_TRUE(DiffDocuments(doc, back).empty());
 }
 
@@ -156,16 +209,16 @@ TEST(OwnCsv, MalformedInputNamesLineAndColumn)
     };
     const Case cases[] = {
         {"Group,Chan,RX Frequency\r\n", "line 1, column 2 (Chan): unknown column"},
-        {"Channel,RX Frequency\r\nA,1\r\n", "line 1 (Group): the header has no such column"},
-        {head + "A,1,28.5x,,Off\r\n", "line 2, column 3 (RX Frequency): Not IsNumeric: \"28.5x\""},
+        {"Channel,RX Frequency\r\nA,1\r\n", "line 1: the header needs a Group column"},
+        {head + "A,1,28.5x,,Off\r\n", "line 2, column 3 (RX Frequency): \"28.5x\" is not a number"},
         {head + "A,1,28.5,,Of\r\n", "line 2, column 5 (Decode): \"Of\" is not a tone (Off, 88.5, D023N)"},
         {head + "G,1,28.5,,Off\r\n", "line 2, column 1 (Group): \"G\" is not a group A..F"},
         {head + "A,1,28.5,,Off\r\nA,1,28.6,,Off\r\n",
          "line 3, column 2 (Channel): channel 1 of group A is already given on line 2"},
         {head + "A,1,28.5\r\n", "line 2: the row has 3 cells; the header has 5"},
-        {head + "A,1,\"28.5,,Off\r\n", "line 2, column 5: the quoted cell is not closed"},
-        {head + "A,1,28.5,,\"Off\"x\r\n", "line 2, column 16: text after the closing quote of a cell"},
-        {head + "A,1,28.5,,O\xE4\r\n", "line 2, column 12: the file is not UTF-8 text"},
+        {head + "A,1,\"28.5,,Off\r\n", "line 2, column 3: the quoted cell is not closed"},
+        {head + "A,1,28.5,,\"Off\"x\r\n", "line 2, column 5: text after the closing quote of a cell"},
+        {head + "A,1,28.5,,O\xE4\r\n", "line 2, column 5 (Decode): the file is not UTF-8 text"},
         {"", "line 1: the file is empty; it needs a header row"},
     };
     const Document doc = test::NewDocument();
@@ -206,7 +259,7 @@ TEST(OwnCsv, AppendNumbersOnAfterTheHighestChannel)
     AddChannelRec(doc, 58, 3, "28.1");
     AddChannelRec(doc, 2, 3, "28.2");
     ChannelImport in = ReadOwnCsv(doc, "Group,Channel,RX Frequency\r\nA,1,28.3\r\nA,7,28.4\r\nA,9,28.5\r\n");
-    ApplyChannelImport(doc, in, {3, true});
+    ApplyChannelImport(doc, in, {3, ImportMode::Append});
     ASSERT_EQ(doc.Record.ChannelCount[3], 4);
     EXPECT_EQ(doc.Record.Record(3, 3).ChNo, 59);
     EXPECT_EQ(doc.Record.Record(3, 4).ChNo, 60);

@@ -82,7 +82,7 @@ TEST(DocumentJson, ProblemsNameLineAndColumn)
     const std::pair<std::string, std::string> cases[] = {
         {"{\"Format\": \"x\"}", "line 1, column 1: not a document in this program's JSON form (\"Format\": \"mv8273 document\")"},
         {head + "\"Groups\": {\"A\": [{\"Channel\": 1, \"RX Frequency\": \"abc\"}]}}",
-         "line 2, column 49 (RX Frequency): Not IsNumeric: \"abc\""},
+         "line 2, column 49 (RX Frequency): \"abc\" is not a number"},
         {head + "\"Features\": {\"Scan Mode\": \"Fast\"}}",
          "line 2, column 27 (Scan Mode): Scan Mode: \"Fast\" is not an item of the list"},
         {head + "\"Members\": {\"SelectedGroup\": 70000}}",

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "RandomDocument.h"
@@ -120,6 +121,123 @@ TEST(Importer, ReportsSkippedRowsAndNotesAndTakesTheRest)
     EXPECT_EQ(Channels(doc, 1), (std::vector<int>{1, 2, 3}));
 }
 
+// A merge changes the channels of the file's numbers in the fields the layout
+// has; the other fields and channels stay, a new number is added.
+TEST(Importer, MergeChangesOnlyTheFieldsTheFileHolds)
+{
+    Document doc = Base();
+    ChannelRecord& one = doc.Record.Record(1, 1);
+    one.Busy = 1;
+    one.RxFine = 7;
+    one.TxFine = -3;
+    CheckEmergencyChannels(doc.Record);  // as a window leaves it
+    struct Case {
+        std::string text;
+        std::string channelOne;  // RX|TX|Decode|Encode|Scan|Busy|RX Fine|TX Fine
+    };
+    const Case cases[] = {
+        {"Location,Frequency,Duplex,Offset,Tone,rToneFreq,Skip\r\n1,28.15,+,0.1,Tone,88.5,S\r\n5,28.5,,,,,\r\n",
+         "28.150000|28.250000|Off|88.5|Del|Enable|7|-3"},
+        // The own CSV changes the columns it has: TX, tones and scan stay.
+        {"Group,Channel,RX Frequency\r\nB,1,28.15\r\nB,5,28.5\r\n", "28.150000|28.100000|Off|Off|Add|Enable|7|-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Document merged = doc;
+        Importer importer(Options(std::nullopt, ImportMode::Merge, 1));
+        ASSERT_TRUE(importer.LoadText(c.text) && importer.Read(merged) && importer.Apply(merged));
+        EXPECT_EQ(Channels(merged, 1), (std::vector<int>{1, 2, 5}));
+        std::string got;
+        for (const ChannelColumn col : {ChannelColumn::RxFreq, ChannelColumn::TxFreq, ChannelColumn::Decode,
+                                        ChannelColumn::Encode, ChannelColumn::Scan, ChannelColumn::Busy,
+                                        ChannelColumn::RxFine, ChannelColumn::TxFine})
+            got += (got.empty() ? "" : "|") + FormatChannelField(merged, merged.Record.Record(1, 1), col);
+        EXPECT_EQ(got, c.channelOne);
+        // Channel 2 is not in the file: the record bytes stay.
+        Document kept = merged;
+        kept.Record.Record(1, 1) = doc.Record.Record(1, 1);
+        kept.Record.Record(1, 3) = doc.Record.Record(1, 3);
+        kept.Record.ChannelCount[1] = doc.Record.ChannelCount[1];
+        const auto keptBytes = SerializeRecord(kept.Record), docBytes = SerializeRecord(doc.Record);
+        const auto diff = std::mismatch(keptBytes.begin(), keptBytes.end(), docBytes.begin());
+        EXPECT_TRUE(diff.first == keptBytes.end()) << "first difference at " << (diff.first - keptBytes.begin());
+        EXPECT_EQ(FormatChannelField(merged, merged.Record.Record(1, 3), ChannelColumn::RxFreq), "28.500000");
+        EXPECT_EQ(ImportedGroupsText(importer.Report(), ImportMode::Merge), "2 channels, merged into group B");
+    }
+    // Merge does not apply to a whole document.
+    Importer whole(Options(std::nullopt, ImportMode::Merge));
+    EXPECT_FALSE(whole.LoadText(WriteDocumentJson(doc, Latin1CodePage())));
+    EXPECT_EQ(whole.Report().Outcome, ImportOutcome::NotForDocument);
+}
+
+TEST(Importer, TheSummaryNamesTheGroups)
+{
+    struct Case {
+        std::string text;
+        ImportOptions options;
+        std::string summary;
+    };
+    const std::string twoGroups = "Group,Channel,RX Frequency\r\nE,3,28.3\r\nB,5,28.5\r\nE,4,28.4\r\n";
+    const Case cases[] = {
+        {twoGroups, {}, "3 channels, groups B, E replaced"},
+        {twoGroups, Options(std::nullopt, ImportMode::Append), "3 channels, appended to groups B, E"},
+        {OwnList, Options(std::nullopt, ImportMode::Replace, 3), "2 channels, group D replaced"},
+        {"Location,Frequency\r\n7,28.4\r\n", Options(std::nullopt, ImportMode::Append), "1 channel, appended to group C"},
+        {"Location,Frequency\r\n7,31.4\r\n", {}, "0 channels, no group changed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Document doc = Base();
+        Importer importer(c.options);
+        ASSERT_TRUE(importer.LoadText(c.text) && importer.Read(doc) && importer.Apply(doc));
+        EXPECT_EQ(ImportedGroupsText(importer.Report(), c.options.Mode), c.summary);
+    }
+    Document doc = Base();
+    Importer importer(Options(std::nullopt, ImportMode::Replace, 3));
+    ASSERT_TRUE(importer.LoadText(OwnList) && importer.Read(doc) && importer.Apply(doc));
+    EXPECT_EQ(ImportedGroupsText(importer.Report(), ImportMode::Replace, 2), "2 个信道，已替换 D 组");
+}
+
+// The problem lines speak the interface's language; titles and file text stay as they are.
+TEST(Importer, ProblemsInChinese)
+{
+    Document doc = Base();
+    ImportOptions options;
+    options.LanguageIndex = 2;
+    Importer importer(options);
+    ASSERT_TRUE(importer.LoadText("Group,Channel,RX Frequency,Decode\r\nB,1,abc,Off\r\nB,2,28.2,69.3\r\n"));
+    EXPECT_FALSE(importer.Read(doc));
+    ProblemListForm form;
+    form.LanguageIndex = 2;
+    EXPECT_EQ(ProblemLines(importer.Report().Errors, form), "第 2 行第 3 列（RX Frequency）：“abc”不是数字\r\n");
+
+    Importer skipping(options);
+    ASSERT_TRUE(skipping.LoadText("Location,Frequency,Tone\r\n1,28.1,TSQL-R\r\n") && skipping.Read(doc));
+    ASSERT_EQ(skipping.Report().Skipped.size(), 1u);
+    EXPECT_EQ(FormatProblem(skipping.Report().Skipped[0], ProblemForm::Listed, 2),
+              "第 2 行第 3 列（Tone）：反向静噪（TSQL-R）在没有亚音时打开；本机没有此功能");
+}
+
+// A message line with characters the radio's code page lacks is imported ("?"
+// in the radio) with a note naming the line and the characters.
+TEST(Importer, AMessageLineBeyondTheCodePageIsNoted)
+{
+    Document doc = test::NewDocument();
+    StoreMessageLine(doc.Record.EmbeddedMessage[0], "HELLO");
+    std::string json = WriteDocumentJson(doc, Latin1CodePage());
+    const std::size_t at = json.find("\"HELLO\"");
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, 7, "\"Caf\u00e9 \u20ac\u2713\u20ac\"");
+    const int line = 1 + static_cast<int>(std::count(json.begin(), json.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    const int column = static_cast<int>(at - json.rfind('\n', at));
+    Importer importer({});
+    ASSERT_TRUE(importer.LoadText(json) && importer.Read(doc) && importer.Apply(doc));
+    EXPECT_EQ(importer.Report().Notes,
+              std::vector<std::string>{"line " + std::to_string(line) + ", column " + std::to_string(column) +
+                                       " (MessageLines): the radio's code page has no \"\u20ac\", \"\u2713\"; the "
+                                       "radio shows \"?\" for each"});
+}
+
 TEST(Importer, AMalformedFileChangesNothing)
 {
     Document doc = Base();
@@ -130,7 +248,7 @@ TEST(Importer, AMalformedFileChangesNothing)
     EXPECT_FALSE(importer.Apply(doc));
     EXPECT_EQ(importer.Report().Outcome, ImportOutcome::Malformed);
     EXPECT_EQ(ProblemLines(importer.Report().Errors, {}),
-              "line 2, column 3 (RX Frequency): Not IsNumeric: \"abc\"\r\nline 3: the row has 2 cells; the header has 3\r\n");
+              "line 2, column 3 (RX Frequency): \"abc\" is not a number\r\nline 3: the row has 2 cells; the header has 3\r\n");
     EXPECT_EQ(SerializeRecord(doc.Record), before);
 }
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "core/channels/ChannelOps.h"
+#include "core/exchange/FieldText.h"
 #include "core/exchange/OwnCsv.h"
 #include "gui/MainFixture.h"
 
@@ -50,7 +51,7 @@ TEST_F(ChannelExchangeTest, MenuCaptionsInBothLanguages)
     EXPECT_EQ(main->Action(QStringLiteral("mnuFileExport"))->text(), QStringLiteral("导出信道(&E)..."));
 }
 
-TEST_F(ChannelExchangeTest, ImportReplacesOrAppendsInTheSelectedGroupAndListsSkippedRows)
+TEST_F(ChannelExchangeTest, ImportReplacesAppendsOrMergesInTheSelectedGroupAndListsSkippedRows)
 {
     ctx.Doc.Record.SelectedGroup = 1;
     const QString list = WriteList("list.csv", "Group,Channel,RX Frequency,Decode\r\nA,5,28.5,88.5\r\nA,6,28.6,69.3\r\n"
@@ -59,9 +60,12 @@ TEST_F(ChannelExchangeTest, ImportReplacesOrAppendsInTheSelectedGroupAndListsSki
     Import(list);
     EXPECT_EQ(dialogs.LastFilter, QStringLiteral("Channel List CSV (*.csv);;CHIRP CSV (*.csv)"));
     ASSERT_EQ(prompt.Messages.size(), 2u);
-    EXPECT_EQ(prompt.Messages[0].Text, "Import 2 channels into group B.\r\nReplace the group's channels (Yes), or append "
-                                       "them after its last channel (No)?");
-    EXPECT_EQ(prompt.Messages[1].Text, "2 channels imported into group B.\r\n\r\nRows skipped:\r\n"
+    EXPECT_EQ(prompt.Messages[0].Buttons, PromptButtons::ReplaceAppendMerge);
+    EXPECT_EQ(prompt.Messages[0].Text,
+              "Import 2 channels into group B.\r\nReplace: group B holds exactly these channels.\r\nAppend: they "
+              "follow its last channel.\r\nMerge: each updates the channel of its number in the fields the file "
+              "holds; every other channel and setting stays.");
+    EXPECT_EQ(prompt.Messages[1].Text, "Group B replaced: it holds the 2 channels imported.\r\n\r\nRows skipped:\r\n"
                                        "line 3, column 4 (Decode): tone \"69.3\" is not in this radio's CTCSS list\r\n");
     EXPECT_EQ(Channels(1), (std::vector<int>{5, 7}));
     EXPECT_TRUE(IsDocumentModified(ctx.Doc));
@@ -70,6 +74,7 @@ TEST_F(ChannelExchangeTest, ImportReplacesOrAppendsInTheSelectedGroupAndListsSki
     prompt.Then(PromptAnswer::No);  // append
     Import(list);
     EXPECT_EQ(Channels(1), (std::vector<int>{5, 7, 8, 9}));
+    EXPECT_EQ(prompt.Messages.back().Text.substr(0, 35), "2 channels appended to group B.\r\n\r\n");
 
     // Each import is one undo step.
     EXPECT_EQ(main->Action(QStringLiteral("mnuUndo"))->text(), QStringLiteral("&Undo Import Channels"));
@@ -80,10 +85,28 @@ TEST_F(ChannelExchangeTest, ImportReplacesOrAppendsInTheSelectedGroupAndListsSki
     main->Action(QStringLiteral("mnuRedo"))->trigger();
     EXPECT_EQ(Channels(1), (std::vector<int>{5, 7, 8, 9}));
 
+    // Merge: channel 5's busy lock, which the file does not hold, stays.
+    ctx.Doc.Record.Record(1, 1).Busy = 1;
+    prompt.Then(PromptAnswer::Retry);  // merge
+    Import(WriteList("merge.csv", "Group,Channel,RX Frequency\r\nA,5,28.55\r\nA,6,28.65\r\n"));
+    EXPECT_EQ(Channels(1), (std::vector<int>{5, 7, 8, 9, 6}));
+    EXPECT_EQ(ctx.Doc.Record.Record(1, 1).Busy, 1);
+    EXPECT_EQ(FormatChannelField(ctx.Doc, ctx.Doc.Record.Record(1, 1), ChannelColumn::RxFreq), "28.550000");
+    EXPECT_EQ(prompt.Messages.back().Text, "2 channels merged into group B; its other channels and settings stay.");
+
     const auto before = SerializeRecord(ctx.Doc.Record);
     prompt.Then(PromptAnswer::Cancel);
     Import(list);
     EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+}
+
+TEST_F(ChannelExchangeTest, TheChineseInterfaceListsProblemsInChinese)
+{
+    ctx.Settings.LanguageIndex = 2;
+    main->Change_Language();
+    Import(WriteList("bad.csv", "Group,Channel,RX Frequency\r\nA,1,abc\r\n"));
+    ASSERT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(prompt.Messages[0].Text, "未导入该文件：\r\n第 2 行第 3 列（RX Frequency）：“abc”不是数字\r\n");
 }
 
 TEST_F(ChannelExchangeTest, AMalformedFileChangesNothingAndSaysWhy)
@@ -92,7 +115,7 @@ TEST_F(ChannelExchangeTest, AMalformedFileChangesNothingAndSaysWhy)
     Import(WriteList("bad.csv", "Group,Channel,RX Frequency\r\nA,1,abc\r\nA,2\r\n"));
     ASSERT_EQ(prompt.Messages.size(), 1u);
     EXPECT_EQ(prompt.Messages[0].Text, "The file was not imported:\r\n"
-                                       "line 2, column 3 (RX Frequency): Not IsNumeric: \"abc\"\r\n"
+                                       "line 2, column 3 (RX Frequency): \"abc\" is not a number\r\n"
                                        "line 3: the row has 2 cells; the header has 3\r\n");
     EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
 }
