@@ -1,5 +1,6 @@
 // The channel window: group and band choice, scrolling, activation and closing.
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,8 +21,13 @@ namespace mv::gui {
 void frmCommChInfo::Combo6_Click(int index)
 {
     if (index < 0 || index >= GroupCount) return;
-    // The open edit belongs to the group shown until now.
-    SaveShowGridData();
+    // The open edit belongs to the group shown until now; a refused one keeps
+    // the user in this group to correct it.
+    if (!SaveShowGridData()) {
+        const QSignalBlocker quiet(combo6_);
+        combo6_->setCurrentIndex(ctx_.Doc.Record.SelectedGroup);
+        return;
+    }
     SelectRows({});
     SetCurrentCell(0, 0);
     editRow_ = 0;
@@ -59,6 +65,11 @@ void frmCommChInfo::MSFlexGrid1_Scroll()
 void frmCommChInfo::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Ctrl+Tab moves between this window's controls; the window area, which
+    // watches the whole application for it, must not see it first. Filters
+    // installed later run earlier.
+    qApp->removeEventFilter(this);
+    qApp->installEventFilter(this);
     // After the window is laid out and shown, as its activation.
     QTimer::singleShot(0, this, &frmCommChInfo::Form_Activate);
 }
@@ -83,10 +94,13 @@ void frmCommChInfo::Form_Unload()
 {
     Guarded(texts::chinfo_error::FormUnload, [this] {
         if (!chInfoOpen_) return;
+        closing_ = true;
         CompletePendingEdit();
+        closing_ = false;
         chInfoOpen_ = false;
         chInfoShown_ = false;
         timerFocus_.stop();
+        qApp->removeEventFilter(this);
         // The right mouse button reaches the editor again.
         delete rightClickGuard_;
         rightClickGuard_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "gui/channels/frmCommChInfo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -81,6 +82,7 @@ frmCommChInfo::~frmCommChInfo()
     // nothing more; only redrawing stops.
     chInfoOpen_ = false;
     chInfoShown_ = false;
+    qApp->removeEventFilter(this);
 }
 
 QWidget* frmCommChInfo::Create(AppContext& ctx, frmMain& main)
@@ -150,6 +152,10 @@ void frmCommChInfo::BuildControls()
     commandClose_ = new QPushButton(this);
     commandClose_->setObjectName(QStringLiteral("CommandClose"));
     bandPanel_ = new BandPanel(ctx_, this);
+    // The window's keys (Ctrl+Tab, F6, Ctrl+PgDn/PgUp) work from its other controls too.
+    for (QWidget* control : std::initializer_list<QWidget*>{combo2_, combo6_, bandPanel_->ToggleButton(), commandClose_})
+        control->installEventFilter(this);
+    for (QComboBox* list : emergencyLists_) list->installEventFilter(this);
 
     timerFocus_.setObjectName(QStringLiteral("TimerFocus"));
     timerFocus_.setSingleShot(true);
