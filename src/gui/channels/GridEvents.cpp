@@ -4,11 +4,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "gui/app/AppContext.h"
 #include "gui/app/QtText.h"
+#include "core/app/WindowFit.h"
 #include "core/channels/ChannelView.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/dialogs/FrmComSet.h"
@@ -71,7 +74,41 @@ void frmCommChInfo::showEvent(QShowEvent* event)
     qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
     // After the window is laid out and shown, as its activation.
+    QTimer::singleShot(0, this, &frmCommChInfo::FitIntoWindowArea);
     QTimer::singleShot(0, this, &frmCommChInfo::Form_Activate);
+}
+
+QWidget* frmCommChInfo::WindowAreaViewport() const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    return area ? area->viewport() : nullptr;
+}
+
+QRect frmCommChInfo::VisibleWindowArea() const
+{
+    const QWidget* viewport = WindowAreaViewport();
+    if (!viewport) return {};
+    // The part of the window area on the screen: the main window may reach
+    // past the screen's edge.
+    QRect room = viewport->rect();
+    if (const QScreen* screen = viewport->screen()) {
+        const QRect visible = screen->availableGeometry();
+        room &= QRect(viewport->mapFromGlobal(visible.topLeft()), visible.size());
+    }
+    return room;
+}
+
+void frmCommChInfo::FitIntoWindowArea()
+{
+    // On a small or scaled screen the window is cut to the visible window area,
+    // so its Close button stays in sight; the grid scrolls instead.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QRect room = VisibleWindowArea();
+    if (!sub || room.isEmpty() || room.contains(sub->geometry())) return;
+    const FramePlacement fit = FitMainWindow(std::nullopt, {PixelRect{room.x(), room.y(), room.width(), room.height()}},
+                                             sub->width(), sub->height(), 0);
+    sub->setGeometry(fit.Left, fit.Top, fit.Width, fit.Height);
 }
 
 void frmCommChInfo::Form_Activate()

@@ -90,7 +90,18 @@ QWidget* frmCommChInfo::Create(AppContext& ctx, frmMain& main)
     return new frmCommChInfo(ctx, [&main] { main.LoadNewDoc_(); });
 }
 
-QSize frmCommChInfo::sizeHint() const { return {Px(WindowWidth), Px(WindowHeight)}; }
+QSize frmCommChInfo::sizeHint() const
+{
+    QSize hint(Px(WindowWidth), Px(WindowHeight));
+    // In the window area no larger than its visible part (less the frame), so
+    // arranging the windows keeps the Close button in sight.
+    const QRect room = VisibleWindowArea();
+    if (const QWidget* sub = parentWidget(); sub && !room.isEmpty()) {
+        const QSize frame = sub->size() - size();
+        hint = hint.boundedTo(room.size() - frame).expandedTo(QSize(Px(MinGridWidth), Px(GridTop) * 4));
+    }
+    return hint;
+}
 
 void frmCommChInfo::BuildControls()
 {

@@ -198,6 +198,9 @@ private:
     void Combo2_Click(int index);
     void MSFlexGrid1_Scroll();
     void Form_Activate();
+    void FitIntoWindowArea();
+    QWidget* WindowAreaViewport() const;
+    QRect VisibleWindowArea() const;
     void Form_Unload();
     void CommandClose_Click();
 
