@@ -88,21 +88,21 @@ QWidget* frmCommChInfo::WindowAreaViewport() const
 QRect frmCommChInfo::VisibleWindowArea() const
 {
     const QWidget* viewport = WindowAreaViewport();
-    if (!viewport) return {};
-    // The part of the window area on the screen: the main window may reach
-    // past the screen's edge.
-    QRect room = viewport->rect();
-    if (const QScreen* screen = viewport->screen()) {
-        const QRect visible = screen->availableGeometry();
-        room &= QRect(viewport->mapFromGlobal(visible.topLeft()), visible.size());
-    }
-    return room;
+    const QScreen* screen = viewport ? viewport->screen() : nullptr;
+    if (!screen) return {};
+    // Only where the window area reaches past the screen's edge (a main window
+    // larger than the screen): inside the screen the area scrolls to the
+    // window's every control, beyond it nothing would.
+    const QRect visible = screen->availableGeometry();
+    const QRect room = viewport->rect();
+    const QRect onScreen = room & QRect(viewport->mapFromGlobal(visible.topLeft()), visible.size());
+    return onScreen == room ? QRect() : onScreen;
 }
 
 void frmCommChInfo::FitIntoWindowArea()
 {
-    // On a small or scaled screen the window is cut to the visible window area,
-    // so its Close button stays in sight; the grid scrolls instead.
+    // On a small or scaled screen the window is cut to the window area's
+    // visible part, so its Close button stays in sight; the grid scrolls instead.
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     const QRect room = VisibleWindowArea();
     if (!sub || room.isEmpty() || room.contains(sub->geometry())) return;

@@ -93,8 +93,8 @@ QWidget* frmCommChInfo::Create(AppContext& ctx, frmMain& main)
 QSize frmCommChInfo::sizeHint() const
 {
     QSize hint(Px(WindowWidth), Px(WindowHeight));
-    // In the window area no larger than its visible part (less the frame), so
-    // arranging the windows keeps the Close button in sight.
+    // No larger than the visible part of a window area reaching past the
+    // screen (less the frame), so arranging the windows keeps Close in sight.
     const QRect room = VisibleWindowArea();
     if (const QWidget* sub = parentWidget(); sub && !room.isEmpty()) {
         const QSize frame = sub->size() - size();

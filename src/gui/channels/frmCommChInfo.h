@@ -200,6 +200,8 @@ private:
     void Form_Activate();
     void FitIntoWindowArea();
     QWidget* WindowAreaViewport() const;
+    // The window area's part on the screen when it reaches past the screen's
+    // edge; empty when it lies wholly on the screen.
     QRect VisibleWindowArea() const;
     void Form_Unload();
     void CommandClose_Click();
