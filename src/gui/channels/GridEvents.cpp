@@ -68,11 +68,8 @@ void frmCommChInfo::MSFlexGrid1_Scroll()
 void frmCommChInfo::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Ctrl+Tab moves between this window's controls; the window area, which
-    // watches the whole application for it, must not see it first. Filters
-    // installed later run earlier.
-    qApp->removeEventFilter(this);
-    qApp->installEventFilter(this);
+    qApp->removeEventFilter(ctrlTabFilter_);
+    qApp->installEventFilter(ctrlTabFilter_);
     // After the window is laid out and shown, as its activation.
     QTimer::singleShot(0, this, &frmCommChInfo::FitIntoWindowArea);
     QTimer::singleShot(0, this, &frmCommChInfo::Form_Activate);
@@ -137,7 +134,7 @@ void frmCommChInfo::Form_Unload()
         chInfoOpen_ = false;
         chInfoShown_ = false;
         timerFocus_.stop();
-        qApp->removeEventFilter(this);
+        qApp->removeEventFilter(ctrlTabFilter_);
         // The right mouse button reaches the editor again.
         delete rightClickGuard_;
         rightClickGuard_ = nullptr;

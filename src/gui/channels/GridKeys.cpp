@@ -70,9 +70,6 @@ bool LeavesToAControl(const QFocusEvent* e)
 bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress && watched->isWidgetType() && IsCtrlTab(*static_cast<QKeyEvent*>(event)) &&
-        isAncestorOf(static_cast<QWidget*>(watched)))
-        return WindowKey(static_cast<QKeyEvent*>(event));
     if (watched == grid_->viewport()) {
         if (type == QEvent::MouseButtonPress) return NumberColumnPress(static_cast<QMouseEvent*>(event));
         if (type == QEvent::ContextMenu) {
@@ -133,6 +130,16 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event)
         return true;
     default: return false;
     }
+}
+
+bool frmCommChInfo::CtrlTabFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+Tab moves between this window's controls; the window area, which
+    // watches the whole application for it, must not see it first.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        !IsCtrlTab(*static_cast<QKeyEvent*>(event)) || !window_.isAncestorOf(static_cast<QWidget*>(watched)))
+        return false;
+    return window_.WindowKey(static_cast<QKeyEvent*>(event));
 }
 
 bool frmCommChInfo::Text1_KeyPress(QKeyEvent* event)
@@ -315,17 +322,17 @@ bool frmCommChInfo::WindowKey(QKeyEvent* event)
     if (ctrl && (key == Qt::Key_PageDown || key == Qt::Key_PageUp)) {
         const int group = combo6_->currentIndex() + (key == Qt::Key_PageDown ? 1 : -1);
         if (group >= 0 && group < GroupCount) {
+            const bool fromGrid = QApplication::focusWidget() == grid_ || grid_->isAncestorOf(QApplication::focusWidget());
             combo6_->setCurrentIndex(group);
-            if (grid_->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == nullptr)
-                grid_->setFocus(Qt::ShortcutFocusReason);
+            // The editor closed with the old group; the keys stay with the grid.
+            if (fromGrid && !OpenEditor()) grid_->setFocus(Qt::ShortcutFocusReason);
         }
         return true;
     }
-    if (key == Qt::Key_F10 && mods == Qt::ShiftModifier) {
-        if (grid_->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == grid_)
-            ShowRowMenuAtCurrentCell();
-        else
-            return false;
+    // The row menu from the grid or its editor; the other controls keep the key.
+    const QWidget* focused = QApplication::focusWidget();
+    if (key == Qt::Key_F10 && mods == Qt::ShiftModifier && (focused == grid_ || grid_->isAncestorOf(focused))) {
+        ShowRowMenuAtCurrentCell();
         return true;
     }
     return false;

@@ -72,6 +72,7 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, std::function<void()> newDocument,
 {
     setObjectName(QStringLiteral("frmCommChInfo"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    ctrlTabFilter_ = new CtrlTabFilter(*this);
     BuildControls();
     Guarded(texts::chinfo_error::FormLoad, [this] { Form_Load(); });
 }
@@ -82,7 +83,7 @@ frmCommChInfo::~frmCommChInfo()
     // nothing more; only redrawing stops.
     chInfoOpen_ = false;
     chInfoShown_ = false;
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(ctrlTabFilter_);
 }
 
 QWidget* frmCommChInfo::Create(AppContext& ctx, frmMain& main)

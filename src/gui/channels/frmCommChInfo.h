@@ -240,8 +240,20 @@ private:
     // The undo step's name for an edit of a cell: "Channel 5 RX Frequency".
     QString StepCaption(int row, int col) const;
 
+    // Installed on the application while the window is shown (filters
+    // installed later run earlier).
+    class CtrlTabFilter : public QObject {
+    public:
+        explicit CtrlTabFilter(frmCommChInfo& window) : QObject(&window), window_(window) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        frmCommChInfo& window_;
+    };
+
     AppContext& ctx_;
     std::function<void()> newDocument_;
+    CtrlTabFilter* ctrlTabFilter_ = nullptr;
 
     QLabel* bandLabel_ = nullptr;
     QComboBox* combo2_ = nullptr;
