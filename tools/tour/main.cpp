@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -222,6 +223,9 @@ void FillChannels(mv::Document& doc)
     doc.Record.OptFeatures[mv::opt::SingleChangeData] = 1;
 }
 
+// The main window over the whole screen, whatever its size and scale.
+void FillScreen(frmMain& main) { main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry()); }
+
 // Rows 4..7 selected and the grid's context menu open beside them.
 void RowMenuScene(frmMain& main, const char* name)
 {
@@ -338,7 +342,7 @@ int main(int argc, char** argv)
     StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[0], "MV-8273 10M RADIO");
     StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[1], "CQ CQ DE TOUR");
     FeatureScenes(ctx, main, "features_en", "message_en", "emg_en");
-    main.setGeometry(0, 0, 1280, 800);
+    FillScreen(main);
     ChannelWindowScenes(ctx, main, "grid_en", "grid_edit_en");
     HistoryScenes(ctx, main, "edit_menu_en", "recovery_en");
     main.setGeometry(40, 30, 1100, 720);
@@ -372,7 +376,7 @@ int main(int argc, char** argv)
         FrmEMG info(ctx, &main);
         ShowOver(info, main, "emg_zh");
     }
-    main.setGeometry(0, 0, 1280, 800);
+    FillScreen(main);
     ChannelWindowScenes(ctx, main, "grid_zh", "grid_edit_zh");
     HistoryScenes(ctx, main, "edit_menu_zh", "recovery_zh");
     main.hide();
