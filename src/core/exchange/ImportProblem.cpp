@@ -10,6 +10,8 @@ std::string FormatProblem(const ImportProblem& p, ProblemForm form, int language
 {
     if (form == ProblemForm::Pasted)
         return FillText(texts::MsgBadCell[languageIndex], {FormatInteger(p.Line), p.ColumnName, p.Message});
+    // Channels of a data file have no line: their message names group and channel.
+    if (p.Line <= 0) return p.Message;
     std::string s = "line " + FormatInteger(p.Line);
     if (p.Column > 0) s += ", column " + FormatInteger(p.Column);
     if (!p.ColumnName.empty()) s += " (" + p.ColumnName + ")";

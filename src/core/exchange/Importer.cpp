@@ -7,6 +7,7 @@
 #include "core/channels/ChannelOps.h"
 #include "core/document/DocumentOps.h"
 #include "core/exchange/ChirpCsv.h"
+#include "core/exchange/DataFileChannels.h"
 #include "core/exchange/DocumentJson.h"
 #include "core/exchange/OwnCsv.h"
 #include "core/radio/CodePage.h"
@@ -23,6 +24,7 @@ constexpr const char* NotForDocumentMessage =
 
 std::optional<ExchangeFormat> DetectFormat(std::string_view text)
 {
+    if (LooksLikeDataFile(text)) return ExchangeFormat::DataFile;
     if (LooksLikeJson(text)) return ExchangeFormat::Json;
     if (LooksLikeOwnCsv(text)) return ExchangeFormat::Csv;
     if (LooksLikeChirpCsv(text)) return ExchangeFormat::Chirp;
@@ -77,7 +79,7 @@ bool Importer::Read(const Document& doc)
         }
         record_ = std::move(read.Record);
     } else {
-        channels_ = *report_.Format == ExchangeFormat::Csv ? ReadOwnCsv(doc, text_) : ReadChirpCsv(doc, text_);
+        channels_ = ReadChannels(doc);
         if (!channels_.Errors.empty()) {
             report_.Errors = std::move(channels_.Errors);
             return Refuse(ImportOutcome::Malformed);
@@ -88,6 +90,17 @@ bool Importer::Read(const Document& doc)
     text_.clear();
     step_ = Step::Read;
     return true;
+}
+
+ChannelImport Importer::ReadChannels(const Document& doc) const
+{
+    switch (*report_.Format) {
+    case ExchangeFormat::Csv: return ReadOwnCsv(doc, text_);
+    case ExchangeFormat::Chirp: return ReadChirpCsv(doc, text_);
+    case ExchangeFormat::DataFile: return ReadDataFileChannels(doc, text_, options_.FromGroup);
+    case ExchangeFormat::Json: break;  // a whole document, not a channel list
+    }
+    return {};
 }
 
 bool Importer::Apply(Document& doc)

@@ -32,6 +32,7 @@ enum class ExchangeFormat {
     Csv,    // the own CSV (OwnCsv.h)
     Chirp,  // the CHIRP CSV of one group (ChirpCsv.h)
     Json,   // the whole document (DocumentJson.h)
+    DataFile,  // channels of another data file's groups (DataFileChannels.h)
 };
 
 enum class ImportMode {
@@ -47,6 +48,9 @@ struct ImportOptions {
     // does not apply to the whole document.
     std::optional<int> Group;
     const CodePage* TextCodePage = nullptr;  // the message lines of a JSON document; Latin-1 when none
+    // A data file: only this group's channels (0..5); otherwise every group's,
+    // each to its own group (or all to Group). Other layouts ignore it.
+    std::optional<int> FromGroup = std::nullopt;
 };
 
 enum class ImportOutcome {
@@ -91,6 +95,8 @@ public:
 private:
     enum class Step { Start, Loaded, Read, Applied, Refused };
     bool Refuse(ImportOutcome outcome, std::string message = {});
+    // The channels of a channel-list layout (the CSVs, a data file's groups).
+    ChannelImport ReadChannels(const Document& doc) const;
 
     Step step_ = Step::Start;
     ImportOptions options_;
