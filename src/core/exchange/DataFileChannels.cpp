@@ -39,7 +39,8 @@ bool LooksLikeDataFile(std::string_view bytes)
     return bytes.size() >= TagLength && bytes[0] == 'V' && std::all_of(bytes.begin() + 1, bytes.begin() + TagLength, IsDigit);
 }
 
-ChannelImport ReadDataFileChannels(const Document& doc, std::string_view bytes, std::optional<int> fromGroup)
+ChannelImport ReadDataFileChannels(const Document& doc, std::string_view bytes, std::optional<int> fromGroup,
+                                   bool intoOneGroup)
 {
     ChannelImport in;
     if (bytes.size() != RecordFileSize) {
@@ -56,6 +57,8 @@ ChannelImport ReadDataFileChannels(const Document& doc, std::string_view bytes, 
         return in;
     }
     RestoreSnapshot(source);
+    // Six groups into one would collide channel by channel: the group the file had open instead.
+    if (!fromGroup && intoOneGroup) fromGroup = source.Record.SelectedGroup;
 
     // Through the own CSV: the same texts an export writes and the same rules its import applies.
     const std::string text = WriteOwnCsv(source, fromGroup);

@@ -15,8 +15,11 @@ namespace mv {
 bool LooksLikeDataFile(std::string_view bytes);
 
 // The channels of the data file in bytes, each with the group it has there:
-// every group's, or fromGroup's (0..5) only. A file of the wrong length or
-// with counts or channel numbers outside their tables goes to Errors.
-ChannelImport ReadDataFileChannels(const Document& doc, std::string_view bytes, std::optional<int> fromGroup);
+// fromGroup's (0..5) only; without it every group's, or, when they all go
+// into one group (intoOneGroup), the file's selected group's. A file of the
+// wrong length or with counts or channel numbers outside their tables goes
+// to Errors.
+ChannelImport ReadDataFileChannels(const Document& doc, std::string_view bytes, std::optional<int> fromGroup,
+                                   bool intoOneGroup = false);
 
 }  // namespace mv

@@ -97,7 +97,7 @@ ChannelImport Importer::ReadChannels(const Document& doc) const
     switch (*report_.Format) {
     case ExchangeFormat::Csv: return ReadOwnCsv(doc, text_);
     case ExchangeFormat::Chirp: return ReadChirpCsv(doc, text_);
-    case ExchangeFormat::DataFile: return ReadDataFileChannels(doc, text_, options_.FromGroup);
+    case ExchangeFormat::DataFile: return ReadDataFileChannels(doc, text_, options_.FromGroup, options_.Group.has_value());
     case ExchangeFormat::Json: break;  // a whole document, not a channel list
     }
     return {};

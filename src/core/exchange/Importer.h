@@ -49,7 +49,8 @@ struct ImportOptions {
     std::optional<int> Group;
     const CodePage* TextCodePage = nullptr;  // the message lines of a JSON document; Latin-1 when none
     // A data file: only this group's channels (0..5); otherwise every group's,
-    // each to its own group (or all to Group). Other layouts ignore it.
+    // each to its own group, or with Group the file's selected group's. Other
+    // layouts ignore it.
     std::optional<int> FromGroup = std::nullopt;
 };
 

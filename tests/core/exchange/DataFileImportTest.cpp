@@ -22,11 +22,12 @@ std::vector<int> Channels(const Document& doc, int g)
     return chs;
 }
 
-// B: 3 and 5 (created in that order), D: 1; the other groups empty.
+// B: 3 and 5 (created in that order), D: 1; the other groups empty; D selected.
 Document Source(int band = 0)
 {
     Document doc = test::NewDocument(band);
     for (auto& n : doc.Record.ChannelCount) n = 0;
+    doc.Record.SelectedGroup = 3;
     AddChannelRec(doc, 3, 1, "28.3");
     AddChannelRec(doc, 5, 1, "28.5");
     AddChannelRec(doc, 1, 3, "29.1");
@@ -70,6 +71,7 @@ TEST(DataFileImport, TakesTheGroupsAsTheOptionsSay)
         {"B after C's channels", 1, 2, ImportMode::Append, {{}, {1, 2}, {7, 8, 9}, {}, {}, {}}},
         {"B into B", 1, std::nullopt, ImportMode::Replace, {{}, {3, 5}, {7}, {}, {}, {}}},
         {"an empty group gives nothing", 0, 2, ImportMode::Replace, {{}, {1, 2}, {7}, {}, {}, {}}},
+        {"into one group: the file's selected group", std::nullopt, 4, ImportMode::Replace, {{}, {1, 2}, {7}, {}, {1}, {}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

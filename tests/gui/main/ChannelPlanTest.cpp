@@ -7,8 +7,6 @@
 #include <QInputDialog>
 #include <QMenu>
 
-#include <set>
-
 #include "core/channels/ChannelOps.h"
 #include "core/exchange/ChannelFind.h"
 #include "gui/MainFixture.h"
@@ -62,15 +60,9 @@ TEST_F(ChannelPlanTest, ItsLetterIsUniqueInTheFileMenuInBothLanguages)
         main->Change_Language();
         EXPECT_EQ(main->Action(QStringLiteral("mnuFileNewFromPlan"))->text(),
                   lang == 1 ? QStringLiteral("New from Channel P&lan...") : QStringLiteral("从信道方案新建(&L)..."));
-        // "P" stays free for Print.
-        std::set<QChar> letters{QLatin1Char('p')};
-        for (QAction* a : main->findChild<QMenu*>(QStringLiteral("mnuFile"))->actions()) {
-            if (a->isSeparator()) continue;
-            const QString text = a->text();
-            const int amp = text.indexOf(QLatin1Char('&'));
-            ASSERT_GE(amp, 0) << text.toStdString();
-            EXPECT_TRUE(letters.insert(text.at(amp + 1).toLower()).second) << text.toStdString();
-        }
+        const QStringList letters = AccessLetters("mnuFile");
+        EXPECT_TRUE(LettersOfTheirOwn(letters)) << letters.join(u',').toStdString();
+        EXPECT_FALSE(letters.contains(QStringLiteral("p")));  // kept for Print
     }
 }
 
