@@ -3,7 +3,7 @@
 #   bin/                                   mv8273, mv8273-cli, mv8273-sim
 #   share/mv8273/                          the program data, laid out like an installation
 #                                          root, so the programs find it from bin/../share:
-#                                          Version.ini, language/mysetup.ini, V700/Init, V700/PIC
+#                                          Version.ini, language/mysetup.ini, V700/Init, V700/plans, V700/PIC
 #   share/applications/, share/metainfo/   the desktop entry and its AppStream metainfo
 #   share/mime/packages/                   the data files' MIME type (shared-mime-info)
 #   share/icons/hicolor/                   the icon: scalable and in PNG sizes
@@ -27,6 +27,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/Version.ini DESTINATION ${MV_INSTALL
 install(FILES ${CMAKE_SOURCE_DIR}/resources/mysetup.ini DESTINATION ${MV_INSTALL_DATA_DIR}/language)
 # Generated at build time (templates here, pictures by the desktop program's build).
 install(DIRECTORY ${MV_VERSION_DIR}/Init DESTINATION ${MV_INSTALL_DATA_DIR}/V700)
+install(DIRECTORY ${MV_VERSION_DIR}/plans DESTINATION ${MV_INSTALL_DATA_DIR}/V700)
 install(DIRECTORY ${MV_VERSION_DIR}/PIC DESTINATION ${MV_INSTALL_DATA_DIR}/V700 OPTIONAL)
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/user-guide.md

@@ -33,6 +33,7 @@ InstallPaths InstallPathsFor(std::string_view programFolder, bool hasInitFolder,
         p.ShippedSettingsFile = Join(Join(p.Root, "language"), SettingsFileName);
     }
     p.InitFolder = Join(p.VersionFolder, "Init");
+    p.PlansFolder = Join(p.VersionFolder, PlansFolderName);
     p.PicFolder = Join(p.VersionFolder, "PIC");
     p.VersionListFile = Join(p.Root, VersionListFileName);
     return p;

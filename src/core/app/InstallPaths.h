@@ -7,7 +7,7 @@
 //
 // System layout (cmake --install): programs in <prefix>/bin, data in
 // <prefix>/share/mv8273 (laid out like an installation root: Version.ini,
-// language/mysetup.ini, V700/Init, V700/PIC), and the settings file the program
+// language/mysetup.ini, V700/Init, V700/plans, V700/PIC), and the settings file the program
 // writes in the user's config folder (<config>/mv8273/mysetup.ini), created
 // from the shipped copy on the first start.
 
@@ -20,6 +20,7 @@ inline constexpr const char* OwnVersionFolder = "V700";
 inline constexpr const char* DataFolderName = "mv8273";
 inline constexpr const char* SettingsFileName = "mysetup.ini";
 inline constexpr const char* VersionListFileName = "Version.ini";
+inline constexpr const char* PlansFolderName = "plans";  // channel plans, shipped and the user's
 
 struct InstallPaths {
     bool Installed = false;           // system layout rather than side by side
@@ -27,6 +28,7 @@ struct InstallPaths {
     std::string Root;                 // installation root: version list, version folders
     std::string VersionFolder;        // this program version's folder
     std::string InitFolder;           // templates
+    std::string PlansFolder;          // the shipped channel plans, beside the templates
     std::string PicFolder;            // background pictures
     std::string VersionListFile;
     std::string SettingsFile;         // read and written by the program

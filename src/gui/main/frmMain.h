@@ -95,6 +95,7 @@ public:
     void ToggleToolbar();
     void ToggleStatusBar();
     void EmbeddedMessage();
+    void NewFromChannelPlan();  // File > New from Channel Plan...: a new untitled document from a plan
     void ImportChannels();  // File > Import Channels...: CSV into the selected group
     void ExportChannels();  // File > Export Channels...: the selected group as CSV
 
@@ -142,6 +143,8 @@ private:
     void OnTreeNode(const QString& key);
     void OnSplitterDragged(int dx);
     void LoadTemplateAndShow(const std::string& templateName, const QString& stepCaption = QString());
+    // The document just put in place, shown as a new untitled one: one undo step.
+    void ShowReplacedDocument(const QString& stepCaption);
     // frmMainHistory.cpp: the Edit menu's history items and the recovery copy.
     void BuildHistory();
     void UpdateUndoActions();

@@ -21,6 +21,7 @@
 #include "core/text/DiagTexts.h"
 #include "core/text/ExchangeTexts.h"
 #include "core/text/MainTexts.h"
+#include "core/text/PlanTexts.h"
 #include "core/text/SharedTexts.h"
 
 namespace mv::gui {
@@ -34,7 +35,7 @@ struct MenuSpec {
 };
 
 const MenuSpec MenuBar[] = {
-    {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport", "mnuFileExport", "",
+    {"mnuFile", {"mnuFileNew", "mnuFileNewFromPlan", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport", "mnuFileExport", "",
                  "mnuFileExit"}},
     {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
                  // The channel grid's row commands (frmMainEdit.cpp).
@@ -133,6 +134,7 @@ void frmMain::BuildMenus()
     on("mnuFileSave", [this] { FileSave(); });
     on("mnuFileSaveAs", [this] { FileSaveAs(); });
     on("mnuFileExit", [this] { FileExit(); });
+    on("mnuFileNewFromPlan", [this] { NewFromChannelPlan(); });
     on("mnuFileImport", [this] { ImportChannels(); });
     on("mnuFileExport", [this] { ExportChannels(); });
     on("mnuChannelInfo", [this] { OpenEditorWindow(NameChannelWindow); });
@@ -209,6 +211,8 @@ void frmMain::ApplyMainCaptions()
     for (const auto& caption : texts::DiagMenuCaptions)
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
     for (const auto& [name, caption] : texts::ExchangeMenuCaptions)
+        if (QAction* a = actions_.value(Q(name))) a->setText(Q(caption, lang));
+    for (const auto& [name, caption] : texts::PlanMenuCaptions)
         if (QAction* a = actions_.value(Q(name))) a->setText(Q(caption, lang));
     ApplyRowCommandCaptions();
     if (edits_) UpdateUndoActions();

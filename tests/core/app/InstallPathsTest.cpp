@@ -17,6 +17,7 @@ TEST(InstallPaths, SideBySideLayout)
     EXPECT_EQ(p.VersionFolder, "/work/build/root/V700");
     EXPECT_EQ(p.InitFolder, "/work/build/root/V700/Init");
     EXPECT_EQ(p.PicFolder, "/work/build/root/V700/PIC");
+    EXPECT_EQ(p.PlansFolder, "/work/build/root/V700/plans");
     EXPECT_EQ(p.VersionListFile, "/work/build/root/Version.ini");
     EXPECT_EQ(p.SettingsFile, "/work/build/root/language/mysetup.ini");
     EXPECT_EQ(p.ShippedSettingsFile, p.SettingsFile);
@@ -29,6 +30,7 @@ TEST(InstallPaths, SystemLayout)
     EXPECT_EQ(p.Root, "/usr/local/share/mv8273");
     EXPECT_EQ(p.InitFolder, "/usr/local/share/mv8273/V700/Init");
     EXPECT_EQ(p.PicFolder, "/usr/local/share/mv8273/V700/PIC");
+    EXPECT_EQ(p.PlansFolder, "/usr/local/share/mv8273/V700/plans");
     EXPECT_EQ(p.VersionListFile, "/usr/local/share/mv8273/Version.ini");
     EXPECT_EQ(p.ShippedSettingsFile, "/usr/local/share/mv8273/language/mysetup.ini");
     EXPECT_EQ(p.SettingsFile, "/home/u/.config/mv8273/mysetup.ini");

@@ -43,8 +43,8 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
     for (QAction* a : main->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
     EXPECT_EQ(MenuItems("mnuFile"),
-              (QStringList{"&New", "&Open", "&Save", "Save &As", "-", "&Import Channels...", "&Export Channels...",
-                           "-", "Recent &Files", "-", "E&xit"}));
+              (QStringList{"&New", "New from Channel P&lan...", "&Open", "&Save", "Save &As", "-", "&Import Channels...",
+                           "&Export Channels...", "-", "Recent &Files", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Undo", "&Redo", "-", "&Channel Information", "-",
                                                  "&Option Features", "-", "-", "Local &Information",
                                                  "Embedded &Message", "-", "Cu&t", "Cop&y", "&Paste",
