@@ -57,6 +57,10 @@ QPalette DarkPalette()
 void ApplyTheme(ThemeChoice theme)
 {
     const QString platformStyle = PlatformStyleName();
+    // The platform's look untouched until a theme of our own was chosen once.
+    static bool ownThemeApplied = false;
+    if (theme == ThemeChoice::System && !ownThemeApplied) return;
+    ownThemeApplied = true;
     const QString wanted = theme == ThemeChoice::System ? platformStyle : FusionStyle;
     if (QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) != 0)
         if (QStyle* style = QStyleFactory::create(wanted)) QApplication::setStyle(style);

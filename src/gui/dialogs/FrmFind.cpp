@@ -23,6 +23,8 @@ namespace {
 
 constexpr int ListWidth = 560;
 constexpr int ListHeight = 300;
+// Room between one column's text and the next.
+constexpr int ColumnGap = 14;
 
 bool IsEnterKey(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
@@ -113,7 +115,10 @@ void FrmFind::Search()
                                                  Q(m.Encode)});
     list_->addTopLevelItems(items);
     if (!items.isEmpty()) list_->setCurrentItem(items.front());
-    for (int c = 0; c < list_->columnCount(); ++c) list_->resizeColumnToContents(c);
+    for (int c = 0; c < list_->columnCount(); ++c) {
+        list_->resizeColumnToContents(c);
+        list_->setColumnWidth(c, list_->columnWidth(c) + ColumnGap);
+    }
     if (found.empty())
         count_->setText(text_->text().trimmed().isEmpty() ? QString() : Q(texts::CapFindNone, lang));
     else

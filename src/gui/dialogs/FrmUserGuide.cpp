@@ -1,6 +1,7 @@
 #include "gui/dialogs/FrmUserGuide.h"
 
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int GuideWidth = 760;
 constexpr int GuideHeight = 640;
+constexpr int GuideMargin = 12;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ FrmUserGuide::FrmUserGuide(QWidget* parent) : QDialog(parent)
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("GuideText"));
     browser_->setOpenExternalLinks(true);
+    browser_->document()->setDocumentMargin(GuideMargin);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
