@@ -115,7 +115,8 @@ void FrmFind::Search()
                                                  Q(m.Encode)});
     list_->addTopLevelItems(items);
     if (!items.isEmpty()) list_->setCurrentItem(items.front());
-    for (int c = 0; c < list_->columnCount(); ++c) {
+    // The last column takes the rest of the width.
+    for (int c = 0; c + 1 < list_->columnCount(); ++c) {
         list_->resizeColumnToContents(c);
         list_->setColumnWidth(c, list_->columnWidth(c) + ColumnGap);
     }
