@@ -37,7 +37,7 @@ struct MenuSpec {
 const MenuSpec MenuBar[] = {
     {"mnuFile", {"mnuFileNew", "mnuFileNewFromPlan", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport", "mnuFileExport", "",
                  "mnuFileExit"}},
-    {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
+    {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuEditFind", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
                  // The channel grid's row commands (frmMainEdit.cpp).
                  "", "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditPasteInsert", "", "mnuEditInsertRow",
                  "mnuEditDeleteRows", "mnuEditBlankRows", "", "mnuEditMoveUp", "mnuEditMoveDown", "mnuEditMoveTo", "",
@@ -45,9 +45,9 @@ const MenuSpec MenuBar[] = {
     {"mnuProgram",
      {"mnuReadFromRadio", "mnuWriteToRadio", "", "mnuRestoreBackup", "", "mnuCompareBeforeWrite", "mnuVerifyAfterWrite"}},
     {"mnuSet", {"mnuComm", "mnuLanguage", "MnuInitial"}},
-    {"mnuView", {"mnuTreeView", "", "mnuViewToolbar", "mnuViewStatusBar"}},
+    {"mnuView", {"mnuTreeView", "", "mnuViewToolbar", "mnuViewStatusBar", ""}},  // Theme below (frmMainViewHelp.cpp)
     {"mnuWindow", {"mnuWindowCascade", "", "mnuCloseAll", ""}},
-    {"mnuHelp", {"mnuHelpCheckConnection", "mnuHelpDiagnosticReport", "", "mnuHelpAbout"}},
+    {"mnuHelp", {"mnuHelpUserGuide", "", "mnuHelpCheckConnection", "mnuHelpDiagnosticReport", "", "mnuHelpAbout"}},
 };
 
 // Toolbar positions 1..13: a key with its icon and the menu caption its tooltip
@@ -162,6 +162,7 @@ void frmMain::BuildMenus()
     on("mnuHelpCheckConnection", [this] { diag_->CheckConnection(); });
     on("mnuHelpDiagnosticReport", [this] { diag_->SaveDiagnosticReport(); });
     BuildRowCommandItems();
+    BuildFindThemeAndGuide();
 }
 
 void frmMain::BuildToolbar()
@@ -215,6 +216,7 @@ void frmMain::ApplyMainCaptions()
     for (const auto& [name, caption] : texts::PlanMenuCaptions)
         if (QAction* a = actions_.value(Q(name))) a->setText(Q(caption, lang));
     ApplyRowCommandCaptions();
+    ApplyFindThemeAndGuideCaptions();
     if (edits_) UpdateUndoActions();
     for (const auto& spec : Toolbar)
         if (spec.TooltipFrom)

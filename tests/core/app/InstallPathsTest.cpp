@@ -21,6 +21,7 @@ TEST(InstallPaths, SideBySideLayout)
     EXPECT_EQ(p.VersionListFile, "/work/build/root/Version.ini");
     EXPECT_EQ(p.SettingsFile, "/work/build/root/language/mysetup.ini");
     EXPECT_EQ(p.ShippedSettingsFile, p.SettingsFile);
+    EXPECT_EQ(p.DocFolder, "/work/build/root/V700/doc");
 }
 
 TEST(InstallPaths, SystemLayout)
@@ -34,6 +35,15 @@ TEST(InstallPaths, SystemLayout)
     EXPECT_EQ(p.VersionListFile, "/usr/local/share/mv8273/Version.ini");
     EXPECT_EQ(p.ShippedSettingsFile, "/usr/local/share/mv8273/language/mysetup.ini");
     EXPECT_EQ(p.SettingsFile, "/home/u/.config/mv8273/mysetup.ini");
+    EXPECT_EQ(p.DocFolder, "/usr/local/share/doc/mv8273");
+}
+
+TEST(InstallPaths, UserGuideInTheLanguageFirstThenEnglish)
+{
+    const InstallPaths p = InstallPathsFor("/usr/bin", false, "/home/u/.config");
+    EXPECT_EQ(UserGuideFiles(p, 1), std::vector<std::string>{"/usr/share/doc/mv8273/user-guide.md"});
+    EXPECT_EQ(UserGuideFiles(p, 2), (std::vector<std::string>{"/usr/share/doc/mv8273/user-guide.zh.md",
+                                                               "/usr/share/doc/mv8273/user-guide.md"}));
 }
 
 TEST(WindowPlacement, DefaultsValuesAndConversions)
