@@ -106,7 +106,9 @@ void FitToScreen(QWidget* window)
     }
     const QSize room(available.width() - frame.left() - frame.right(),
                      available.height() - frame.top() - frame.bottom());
-    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+    QSize wish = window->size();
+    if (wish.height() > room.height()) wish.rwidth() += window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize size = wish.boundedTo(room).expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
     window->resize(size);
     // Inside the screen, frame and title bar included.
     QRect outer(window->pos(), size.grownBy(frame));
@@ -127,7 +129,10 @@ void FitInArea(QMdiSubWindow* sub, const QMdiArea* area)
     const QRect room = area->viewport()->rect();
     if (room.isEmpty()) return;
     QRect g = sub->geometry();
-    const QSize size = g.size().boundedTo(room.size()).expandedTo(sub->minimumSizeHint());
+    // Cut in height, the window scrolls: room for its scroll bar beside the controls.
+    QSize wish = g.size();
+    if (wish.height() > room.height()) wish.rwidth() += sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize size = wish.boundedTo(room.size()).expandedTo(sub->minimumSizeHint());
     g.setSize(size);
     if (g.right() > room.right()) g.moveRight(room.right());
     if (g.bottom() > room.bottom()) g.moveBottom(room.bottom());
