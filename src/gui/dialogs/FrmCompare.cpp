@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/QtText.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/TableFit.h"
 #include "core/text/SharedTexts.h"
 #include "core/text/TransferTexts.h"
@@ -30,6 +31,7 @@ QString Where(const DocumentChange& c)
 FrmCompare::FrmCompare(const std::vector<DocumentChange>& changes, int lang, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCompare"));
+    FitOnShow(this);
     setWindowTitle(Q(texts::CapCompare, lang));
     setModal(true);
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/QtText.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/TableFit.h"
 #include "core/document/DocumentOps.h"
 #include "core/text/SharedTexts.h"
@@ -18,6 +19,7 @@ FrmRestoreBackup::FrmRestoreBackup(std::vector<platform::BackupEntry> backups, i
     : QDialog(parent), backups_(std::move(backups))
 {
     setObjectName(QStringLiteral("FrmRestoreBackup"));
+    FitOnShow(this);
     setWindowTitle(Q(texts::CapRestoreBackup, lang));
     setModal(true);
 

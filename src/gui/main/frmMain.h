@@ -59,6 +59,8 @@ public:
     void OpenEditorWindow(const QString& name);
     void CloseEditorWindows();
     void CascadeEditorWindows();
+    // Every editor window but the channel window inside the visible child area.
+    void FitEditorWindows();
     // Sets the window caption to the document's caption.
     void ShowDocumentCaption();
     // Status-bar panel 3: the port.
@@ -176,7 +178,10 @@ private:
     void StorePlacement();
     // The stored placement where it still fits the screens; on a first start a
     // size that holds the channel window, centred.
-    void PlaceMainWindow(bool firstStart);
+    // Returns whether the stored placement was used.
+    bool PlaceMainWindow(bool firstStart);
+    // The primary screen's scale in percent (200 at QT_SCALE_FACTOR=2).
+    int ScalePercent() const;
     bool OpenChosenFile(const QString& chosen);
     void NoteRecentFile(const QString& path);
     void UpdateRecentMenu();
