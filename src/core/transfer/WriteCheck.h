@@ -32,10 +32,6 @@ struct ByteDifference {
     std::size_t Address = 0;
     std::uint8_t Written = 0;
     std::uint8_t Held = 0;
-    bool operator==(const ByteDifference& o) const
-    {
-        return Address == o.Address && Written == o.Written && Held == o.Held;
-    }
 };
 
 struct VerifyReport {
