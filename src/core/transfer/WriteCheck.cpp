@@ -156,6 +156,7 @@ std::string VerifyMessage(const VerifyReport& report, int lang, const std::strin
 std::string CompareHeading(std::size_t differences, int lang)
 {
     if (differences == 0) return texts::MsgCompareSame.In(lang);
+    if (differences == 1) return texts::MsgCompareOneDifference.In(lang);
     return FillText(texts::MsgCompareDifferences.In(lang), {Dec(differences)});
 }
 

@@ -125,6 +125,10 @@ void RadioCommands::StartWritePhase(bool ask, const RadioImage* image, const std
     options.Ask = ask;
     options.Question = question;
     options.CompletedMessage = !TransferFlag("mnuVerifyAfterWrite");
+    if (closing_) {
+        phase_ = Phase::None;
+        return;
+    }
     phase_ = Phase::Write;
     ProgrammingJob& job = Runner().Job();
     const bool started = image ? job.StartImageWrite(*image, options) : job.StartWrite(options);

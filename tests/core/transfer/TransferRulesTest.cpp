@@ -240,5 +240,6 @@ TEST(WriteChecks, CompareListsTheRadiosValueThenTheDocuments)
     EXPECT_EQ(CompareLine(changes[0], 1), "A 1 RX Frequency: 28.125000 -> 29.125000");
     EXPECT_EQ(CompareLine(changes[0], 2), "A 1 RX Frequency：28.125000 -> 29.125000");
     EXPECT_EQ(CompareHeading(0, 1), "Nothing differs: the radio already holds this set-up. Nothing was written.");
+    EXPECT_EQ(CompareHeading(1, 1), "1 difference between the radio and the document:");
     EXPECT_EQ(CompareHeading(2, 1), "2 differences between the radio and the document:");
 }
