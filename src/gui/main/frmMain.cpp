@@ -31,6 +31,7 @@
 #include "gui/main/ChannelFinder.h"
 #include "gui/main/Diagnostics.h"
 #include "gui/main/RadioCommands.h"
+#include "gui/main/SignalClose.h"
 #include "gui/main/ToolbarIcons.h"
 #include "gui/main/TreePane.h"
 #include "core/text/HistoryTexts.h"
@@ -78,6 +79,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
 
     radio_ = new RadioCommands(*this);
     diag_ = new Diagnostics(*this);
+    signalClose_ = new SignalClose(*this);
     switcher_ = std::make_unique<platform::ProcessSwitcher>(
         ctx_.Paths, platform::ProcessSwitcher::Hooks{[this] { return SaveChangesFirst(); },
                                                      [this] { radio_->ClosePort(); },
@@ -103,8 +105,9 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
 
 frmMain::~frmMain()
 {
-    // Ending here is a clean end: nothing is left to recover.
-    if (recovery_) recovery_->Remove();
+    // Ending here is a clean end: nothing is left to recover, unless a signal
+    // ended the program with the document modified.
+    if (recovery_ && !keepRecoveryCopy_) recovery_->Remove();
     if (ctx_.Edits == edits_) ctx_.Edits = nullptr;
 }
 
@@ -318,15 +321,28 @@ void frmMain::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!SaveChangesFirst()) {
+    if (leavingBySignal_) {
+        // Nobody is there to answer the unsaved-changes question: the recovery
+        // copy keeps a modified document for the next start.
+        StoreOpenEdits();
+        recoveryTimer_.stop();
+        KeepRecoveryCopy();
+        keepRecoveryCopy_ = IsDocumentModified(ctx_.Doc);
+    } else if (!SaveChangesFirst()) {
         event->ignore();
         return;
     }
     if (!isMinimized()) StorePlacement();
     platform::RestoreDecimalSeparator(ctx_.SavedSeparator);
     recoveryTimer_.stop();
-    recovery_->Remove();
+    if (!keepRecoveryCopy_) recovery_->Remove();
     event->accept();
+}
+
+void frmMain::CloseForSignal()
+{
+    leavingBySignal_ = true;
+    close();
 }
 
 void frmMain::StorePlacement()

@@ -37,6 +37,7 @@ class DocumentEdits;
 class FrmFind;
 class FrmUserGuide;
 class RadioCommands;
+class SignalClose;
 class SplitterBar;
 class TreePane;
 
@@ -92,6 +93,10 @@ public:
     void FileSave();
     void FileSaveAs();
     void FileExit();
+    // The system asked the program to end (SIGTERM, SIGHUP; SignalClose.h): closes
+    // as File > Exit does, without the unsaved-changes question, keeping the
+    // recovery copy of a modified document.
+    void CloseForSignal();
     void InitialSetting();
     void CommunicationPort();
     void LanguageSetup();
@@ -214,6 +219,9 @@ private:
     Diagnostics* diag_ = nullptr;
     std::unique_ptr<platform::ProcessSwitcher> switcher_;
     bool leavingAtOnce_ = false;
+    SignalClose* signalClose_ = nullptr;
+    bool leavingBySignal_ = false;
+    bool keepRecoveryCopy_ = false;  // a modified document left by a signal
     DocumentEdits* edits_ = nullptr;
     std::unique_ptr<platform::RecoveryFile> recovery_;
     QTimer recoveryTimer_;
