@@ -48,13 +48,6 @@ inline constexpr CountedText CountedCutChannels{{"Cut %1 Channel", "剪切 %1 �
 inline constexpr CountedText CountedDeleteRows{{"Delete %1 Row", "删除 %1 行"}, CapDeleteRows};
 inline constexpr CountedText CountedMoveRows{{"Move %1 Row", "移动 %1 行"}, CapMoveRows};
 inline constexpr CountedText CountedSetColumn{{"Set %1 of %2 Channel", "设置 %2 个信道的 %1"}, CapSetColumn};
-inline constexpr CountedText CountedImportReplaceOrAppend{
-    {"Import %1 channel into group %2.\r\nReplace the group's channels (Yes), or append it after its last channel "
-     "(No)?",
-     "将 %1 个信道导入 %2 组。\r\n替换该组的信道（是），还是追加到该组最后一个信道之后（否）？"},
-    MsgImportReplaceOrAppend};
-inline constexpr CountedText CountedImportDone{{"%1 channel imported into group %2.", "已导入 %1 个信道到 %2 组。"},
-                                               MsgImportDone};
 inline constexpr CountedText CountedCompareDifferences{
     {"%1 difference between the radio and the document:", "对讲机与文档之间有 %1 处不同："}, MsgCompareDifferences};
 

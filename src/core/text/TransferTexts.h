@@ -79,8 +79,6 @@ inline constexpr TextTable MsgCompareSame{"Nothing differs: the radio already ho
                                           "没有差别：对讲机中已是这些设置，未写入任何数据。"};
 inline constexpr TextTable MsgCompareDifferences{"%1 differences between the radio and the document:",
                                                  "对讲机与文档之间有 %1 处不同："};
-inline constexpr TextTable MsgCompareOneDifference{"1 difference between the radio and the document:",
-                                                   "对讲机与文档之间有 1 处不同："};
 inline constexpr TextTable CapCompare{"Compare with the Radio", "与对讲机比较"};
 inline constexpr TextTable CapCompareWrite{"&Write", "写入(&W)"};
 inline constexpr TextTable CapCompareRadio{"In the radio", "对讲机中"};

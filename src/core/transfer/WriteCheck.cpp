@@ -11,6 +11,7 @@
 #include "core/radio/FeatureBlock.h"
 #include "core/radio/MemoryMap.h"
 #include "core/text/ChannelTexts.h"
+#include "core/text/CountedText.h"
 #include "core/text/TransferTexts.h"
 
 namespace mv {
@@ -156,8 +157,8 @@ std::string VerifyMessage(const VerifyReport& report, int lang, const std::strin
 std::string CompareHeading(std::size_t differences, int lang)
 {
     if (differences == 0) return texts::MsgCompareSame.In(lang);
-    if (differences == 1) return texts::MsgCompareOneDifference.In(lang);
-    return FillText(texts::MsgCompareDifferences.In(lang), {Dec(differences)});
+    const auto n = static_cast<long long>(differences);
+    return FillText(texts::CountedCompareDifferences.In(n, lang), {Dec(differences)});
 }
 
 std::string ChangePlace(const DocumentChange& c)

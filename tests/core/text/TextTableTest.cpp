@@ -73,14 +73,13 @@ TEST(CountedText, OneInTheSingularEveryOtherNumberInThePlural)
               "Group A holds 1 channel. Replace it with the channels of group B?");
     EXPECT_EQ(FillText(texts::CountedCompareDifferences.In(1, 1), {"1"}),
               "1 difference between the radio and the document:");
-    EXPECT_EQ(texts::CountedImportDone.In(1, 2), texts::CountedImportDone.In(2, 2));
+    EXPECT_EQ(texts::CountedMoveRows.In(1, 2), texts::CountedMoveRows.In(2, 2));
     EXPECT_EQ(CountedNoun(1, "channel", "channels"), "1 channel");
     EXPECT_EQ(CountedNoun(60, "channel", "channels"), "60 channels");
     // Each form for one keeps the places of the other.
     for (const CountedText* t : {&texts::CountedReplaceGroup, &texts::CountedClearGroup, &texts::CountedPasteChannels,
                                  &texts::CountedCutChannels, &texts::CountedDeleteRows, &texts::CountedMoveRows,
-                                 &texts::CountedSetColumn, &texts::CountedImportReplaceOrAppend,
-                                 &texts::CountedImportDone, &texts::CountedCompareDifferences, &texts::MsgExportDone})
+                                 &texts::CountedSetColumn, &texts::CountedCompareDifferences, &texts::MsgExportDone})
         for (int lang : {1, 2})
             for (const char* place : {"%1", "%2", "%3"})
                 EXPECT_EQ(t->One[lang].find(place) == std::string_view::npos,
