@@ -50,7 +50,7 @@ TEST_F(ImportDataFileCommandTest, TakesOneGroupIntoAnotherReplacingOrAppending)
     const test::CliResult replaced =
         Run({"import", src, "--into", into, "--from-group", "B", "--group", "C", "-o", dir.File("r.dat")});
     ASSERT_EQ(replaced.Code, 0) << replaced.Err;
-    EXPECT_EQ(replaced.Out, "import: " + src + " -> " + dir.File("r.dat") + " (2 channels, 0 rows skipped)\n");
+    EXPECT_EQ(replaced.Out, "import: " + src + " -> " + dir.File("r.dat") + " (2 channels, group C replaced)\n");
     EXPECT_EQ(GroupOf(dir.File("r.dat"), 'C'), "3 5 ");
     EXPECT_EQ(GroupOf(dir.File("r.dat"), 'D'), "");
 

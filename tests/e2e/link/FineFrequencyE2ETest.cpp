@@ -86,7 +86,7 @@ TEST_F(FineFrequencyTest, VerifyFailsWhenTheRadioKeepsAnotherTenHertzDigit)
     ASSERT_TRUE(radio.Started());
     const test::CliResult write = Cli({"write", "--port", radio.Path(), file, "--verify"});
     EXPECT_EQ(write.Code, 1);
-    EXPECT_NE(write.Err.find("A 5 TX Frequency: 28.125090 -> 28.125100"), std::string::npos) << write.Err;
+    EXPECT_NE(write.Err.find("A 5 TX Frequency: written 28.125090, the radio holds 28.125100"), std::string::npos) << write.Err;
     EXPECT_EQ(write.Err.find("Verified"), std::string::npos) << write.Err;
 }
 

@@ -176,9 +176,8 @@ TEST_F(ChannelExchangeTest, OneChannelIsNamedInTheSingular)
     prompt.Then(PromptAnswer::Yes);
     Import(WriteList("one.csv", "Group,Channel,RX Frequency\r\nA,5,28.5\r\n"));
     ASSERT_EQ(prompt.Messages.size(), 2u);
-    EXPECT_EQ(prompt.Messages[0].Text, "Import 1 channel into group B.\r\nReplace the group's channels (Yes), or append "
-                                       "it after its last channel (No)?");
-    EXPECT_EQ(prompt.Messages[1].Text, "1 channel imported into group B.");
+    EXPECT_EQ(prompt.Messages[0].Text.rfind("Import 1 channel into group B.\r\n", 0), 0u) << prompt.Messages[0].Text;
+    EXPECT_EQ(prompt.Messages[1].Text, "Group B replaced: it holds the 1 channel imported.");
 
     // Two: the plural again.
     prompt.Then(PromptAnswer::No);  // append

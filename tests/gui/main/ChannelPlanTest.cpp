@@ -62,7 +62,7 @@ TEST_F(ChannelPlanTest, ItsLetterIsUniqueInTheFileMenuInBothLanguages)
                   lang == 1 ? QStringLiteral("New from Channel P&lan...") : QStringLiteral("从信道方案新建(&L)..."));
         const QStringList letters = AccessLetters("mnuFile");
         EXPECT_TRUE(LettersOfTheirOwn(letters)) << letters.join(u',').toStdString();
-        EXPECT_FALSE(letters.contains(QStringLiteral("p")));  // kept for Print
+        EXPECT_TRUE(letters.contains(QStringLiteral("p")));  // Print's
     }
 }
 
