@@ -133,6 +133,11 @@ TEST_F(ThemeTest, TheNumberColumnAndTheSelectionTakeTheNewThemesColours)
         EXPECT_EQ(chosen->foreground().color(), now.color(QPalette::HighlightedText)) << item;
     }
     EXPECT_EQ(window->Grid()->item(0, 0)->background().color(), DarkPalette().color(QPalette::Button));
+    // A channel window opened after the change.
+    std::unique_ptr<QWidget> reopened(frmCommChInfo::Create(ctx, *main));
+    const QTableWidgetItem* number = static_cast<frmCommChInfo*>(reopened.get())->Grid()->item(0, 0);
+    EXPECT_EQ(number->background().color(), DarkPalette().color(QPalette::Button));
+    EXPECT_EQ(number->foreground().color(), DarkPalette().color(QPalette::ButtonText));
 }
 
 TEST_F(ThemeTest, LettersUniqueInEveryMenuAndSubmenuInBothLanguages)
