@@ -109,7 +109,8 @@ std::vector<BandPictureHit> PaintBandPicture(QPainter& p, const QRectF& area, co
         const double trackBottom = top + trackHeight * static_cast<double>(t + 1);
         const double markTop = trackBottom - markHeight;
         if (t % 2 == 1) p.fillRect(QRectF(x0, trackBottom - trackHeight, x1 - x0, trackHeight), o.Stripe);
-        p.setPen(colour);
+        // On a dark background the group's colour is lightened to stay legible as text.
+        p.setPen(o.Text.lightness() > 127 ? colour.lighter(160) : colour);
         p.drawText(QRectF(area.left(), markTop, nameWidth, markHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    GroupName(g, o.LanguageIndex));
         p.setPen(QPen(o.Rule, 0.5));
