@@ -27,11 +27,7 @@ FrmImportGroups::FrmImportGroups(int lang, int into, QWidget* parent) : QDialog(
     into_ = new QComboBox(this);
     into_->setObjectName(QStringLiteral("ComboInto"));
     intoLabel->setBuddy(into_);
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    const auto [ok, cancel] = MakeOkCancel(this, "Command1", "Command2");
     SetOkCancelCaptions(this, lang);
 
     LayOutListDialog(this, fromLabel, from_, ok, cancel);
@@ -51,7 +47,6 @@ FrmImportGroups::FrmImportGroups(int lang, int into, QWidget* parent) : QDialog(
     connect(from_, &QComboBox::currentIndexChanged, this, [this](int i) { into_->setEnabled(i > 0); });
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::optional<int> FrmImportGroups::FromGroup() const
