@@ -6,7 +6,9 @@
 # as opened, with a tone list editor open, and with rows selected and their
 # context menu open, in the Dark and Light themes with the theme menu, Find
 # and the user guide), and the first start of the program at 1280x800 and
-# 1920x1080 in both languages.
+# 1920x1080 in both languages; then every window but the channel window as it
+# fits the screen, in both languages, at 1280x800 and at double scale on a
+# 1920x1080 screen (fit-1280x800-*.png, fit-scale2-*.png).
 # Usage: scripts/screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,8 +24,8 @@ mkdir -p "$out"
 cat > "$out/.tour.sh" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
-tour="$1"; programs="$2"; out="$3"
-coproc TOUR { "$tour" "$programs" 2>/dev/null; }
+tour="$1"; programs="$2"; out="$3"; shift 3
+coproc TOUR { "$tour" "$programs" "$@" 2>/dev/null; }
 pid="$TOUR_PID"
 while IFS= read -r line <&"${TOUR[0]}"; do
   case "$line" in
@@ -39,6 +41,10 @@ wait "$pid" 2>/dev/null || true
 INNER
 chmod +x "$out/.tour.sh"
 xvfb-run -a -s "-screen 0 1280x800x24" "$out/.tour.sh" "$build/tools/mv8273-tour" "$build/root/V700" "$out"
+xvfb-run -a -s "-screen 0 1280x800x24" "$out/.tour.sh" "$build/tools/mv8273-tour" "$build/root/V700" "$out" \
+  --fit 1280x800
+QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 1920x1080x24" "$out/.tour.sh" "$build/tools/mv8273-tour" \
+  "$build/root/V700" "$out" --fit scale2
 rm -f "$out/.tour.sh"
 
 # The first start as a new user meets it (no saved placement, a fresh settings

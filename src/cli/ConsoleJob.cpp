@@ -1,5 +1,7 @@
 #include "cli/ConsoleJob.h"
 
+#include "cli/ExitStatus.h"
+
 #include <QCoreApplication>
 
 #include <charconv>
@@ -105,14 +107,15 @@ bool ConsoleJob::RunImageWrite(const RadioImage& image, const JobOptions& option
 bool ConsoleJob::RunStarted(const std::function<bool()>& start)
 {
     completed_ = false;
-    interrupted_ = false;
+    signal_ = 0;
     if (setup_.Trace) setup_.Trace->Begin();
     qCInfo(lcJob).noquote() << QString::fromStdString(setup_.What) << "on" << QString::fromStdString(setup_.Port);
     if (!start()) return false;
     {
-        // Ctrl+C asks the job to stop the way the progress window's Cancel does.
-        InterruptWatch watch([this] {
-            interrupted_ = true;
+        // Ctrl+C, SIGTERM and SIGHUP ask the job to stop the way the progress
+        // window's Cancel does: the radio leaves programming mode first.
+        InterruptWatch watch([this](int signalNumber) {
+            if (signal_ == 0) signal_ = signalNumber;
             runner_->Job().Cancel();
         });
         runner_->WaitForEnd(-1);
@@ -122,6 +125,8 @@ bool ConsoleJob::RunStarted(const std::function<bool()>& start)
 }
 
 ProgrammingJob& ConsoleJob::Job() { return runner_->Job(); }
+
+int ConsoleJob::InterruptedStatus() const { return ExitStatus::BySignal(signal_); }
 
 const RadioImage& ConsoleJob::Image() const { return runner_->Job().Image(); }
 

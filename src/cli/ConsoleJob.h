@@ -76,8 +76,10 @@ public:
     bool Run(JobKind kind, const JobOptions& options = {});
     // A write of this image instead of the document (a restore).
     bool RunImageWrite(const RadioImage& image, const JobOptions& options = {});
-    // The last run was ended by Ctrl+C.
-    bool Interrupted() const { return interrupted_; }
+    // The last run was ended by a signal (Ctrl+C, SIGTERM, SIGHUP).
+    bool Interrupted() const { return signal_ != 0; }
+    // The exit status that tells so: 128 + the signal's number.
+    int InterruptedStatus() const;
     const RadioImage& Image() const;
     ProgrammingJob& Job();
 
@@ -90,7 +92,7 @@ private:
 
     std::unique_ptr<JobRunner> runner_;
     bool completed_ = false;
-    bool interrupted_ = false;
+    int signal_ = 0;  // the signal that ended the last run; 0: none
 };
 
 // Makes the application a console job needs when a command runs on its own

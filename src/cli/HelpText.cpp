@@ -209,8 +209,9 @@ std::string OverviewHelp(const std::vector<const CommandDeclaration*>& commands,
     out += "\n";
     AppendParagraph(out,
                     "Exit status: 0 done, 1 refused or failed (the message is on standard error), 2 wrong "
-                    "arguments (the message and the command's usage line), 130 stopped by Ctrl+C (a job ends "
-                    "cleanly and says what the radio holds). diff exits 0 when the files hold the same data, 1 "
+                    "arguments (the message and the command's usage line), 128 + the signal's number when a "
+                    "signal stopped a job (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP; the job ends cleanly and says what "
+                    "the radio holds). diff exits 0 when the files hold the same data, 1 "
                     "when they differ, 2 on trouble.",
                     width);
     out += "\n";

@@ -88,8 +88,8 @@ CommandEntry PrintCommandEntry()
               Value("--groups", "A,B,...", "the groups to print (default: all six)"),
               Value("--lang", "en|zh", "the report's language (default: the settings file's language)")},
              {"Draws the report the desktop program prints, without a display: the title block, the picture of "
-              "the channels on the band, one table per group, the optional features, the local information and "
-              "the two message lines."}},
+              "the channels on the band, one table per group, the optional features, the local information (the "
+              "two message lines) and the embedded message (the radio's model, band, date and firmware)."}},
             &Run};
 }
 

@@ -30,7 +30,7 @@ int RunJob(const CommandCall& call, SerialTrace* trace)
     ConsoleJob job({doc, info, versions, *codePage, call.Err, port, parsed.Number("--retry", 0), env.LanguageIndex,
                     {port}, "radio-info", trace});
     if (!job.Run(JobKind::RadioInfo))
-        return job.Interrupted() ? ExitStatus::Interrupted : call.Fail("the read did not complete");
+        return job.Interrupted() ? job.InterruptedStatus() : call.Fail("the read did not complete");
 
     // Radio type and band are the program's and the document's, never the radio's.
     PrintRadioInfo(info, doc.BandText, parsed.Has("--json"), call.Out);

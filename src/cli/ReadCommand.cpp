@@ -46,7 +46,7 @@ int RunJob(const CommandCall& call, SerialTrace* trace)
     setup.Terminal = StderrIsTerminal(call.Err);
     ConsoleJob job(setup);
     if (!job.Run(JobKind::Read))
-        return job.Interrupted() ? ExitStatus::Interrupted : call.Fail("the read did not complete");
+        return job.Interrupted() ? job.InterruptedStatus() : call.Fail("the read did not complete");
 
     // The raw memory first: it is what the document is made from, and it decodes
     // again should the data file fail.
@@ -85,7 +85,8 @@ CommandEntry ReadCommandEntry()
              {"Reads the radio on PORT into a new document and saves it as FILE.dat. The radio's memory is also "
               "kept as a backup in $XDG_DATA_HOME/mv8273/backups (~/.local/share/mv8273/backups), the newest 50 "
               "of them.",
-              "Exits with 0 only when the read completed, 130 when Ctrl+C stopped it."}},
+              "Exits with 0 only when the read completed; 130 when Ctrl+C stopped it, 143 for SIGTERM, 129 for SIGHUP "
+              "(128 + the signal's number; the radio is left out of programming mode first)."}},
             &Run};
 }
 

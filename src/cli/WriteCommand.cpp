@@ -14,6 +14,7 @@
 #include "core/radio/Codec.h"
 #include "core/radio/EmbeddedInfo.h"
 #include "core/radio/MemoryMap.h"
+#include "core/text/TransferTexts.h"
 #include "core/transfer/WriteCheck.h"
 
 namespace mv::cli {
@@ -78,7 +79,7 @@ int RunJob(const CommandCall& call, SerialTrace* trace)
         return setup;
     };
     const auto failed = [&](ConsoleJob& job, const std::string& message) {
-        return job.Interrupted() ? ExitStatus::Interrupted : call.Fail(message);
+        return job.Interrupted() ? job.InterruptedStatus() : call.Fail(message);
     };
     // Reads that only look at the radio: no question, the document stays as it is.
     JobOptions lookOnly;
@@ -88,12 +89,19 @@ int RunJob(const CommandCall& call, SerialTrace* trace)
 
     JobOptions writeOptions;
     if (parsed.Has("--compare")) {
+        // A radio of another model or band is refused here, as the write would
+        // refuse it, before a list of differences that could never be written.
+        JobOptions compareOptions = lookOnly;
+        compareOptions.IdentifyAsWrite = true;
         ConsoleJob compare(setupFor("compare", &backups));
-        if (!compare.Run(JobKind::Read, lookOnly)) return failed(compare, "the radio could not be read for the comparison");
+        if (!compare.Run(JobKind::Read, compareOptions)) {
+            if (compare.Job().Refused()) return call.Fail(texts::MsgCompareRefused.In(env.LanguageIndex));
+            return failed(compare, "the radio could not be read for the comparison");
+        }
         const int band = compare.Job().Identity().RadioBandIndex;
         const auto changes = CompareBeforeWrite(compare.Image(), WriteImageOf(doc, *codePage), band, *codePage);
         out << CompareHeading(changes.size(), env.LanguageIndex) << "\n";
-        for (const DocumentChange& c : changes) out << "  " << FormatChange(c) << "\n";
+        for (const DocumentChange& c : changes) out << "  " << CompareLine(c, env.LanguageIndex) << "\n";
         out << std::flush;
         if (changes.empty()) return ExitStatus::Ok;
         if (!parsed.Has("--yes")) {
@@ -114,9 +122,9 @@ int RunJob(const CommandCall& call, SerialTrace* trace)
         ConsoleJob verify(setupFor("verify", nullptr));
         if (!verify.Run(JobKind::Read, lookOnly)) return failed(verify, "the radio could not be read back for the check");
         const VerifyReport report = VerifyWrite(written, verify.Image(), band, *codePage);
-        for (std::size_t address : report.HarmlessDifferences)
-            if (!quiet) call.Message() << "the byte at " << AddressText(address) << " differs where no field lives\n";
-        if (!report.Passed()) return call.Fail(VerifyMessage(report, env.LanguageIndex));
+        if (!report.Passed())
+            return call.Fail(VerifyMessage(report, env.LanguageIndex,
+                                           RestoreAdviceText(write.Job().AdviceForThisRadio(), env.LanguageIndex)));
         if (!quiet) err << VerifyMessage(report, env.LanguageIndex) << "\n";
     }
     if (!quiet) out << "write: " << path << " -> " << port << "\n";
@@ -144,7 +152,9 @@ CommandEntry WriteCommandEntry()
               CodePageOption("the file's texts"), QuietOption(), TraceOption()},
              {"Writes a data file (FILE.dat) or a radio image of 8192 bytes (a backup) into the radio on PORT; an "
               "image is decoded to a document first.",
-              "Exits with 0 only when the write completed (and passed the check), 130 when Ctrl+C stopped it."}},
+              "Exits with 0 only when the write completed (and passed the check); 130 when Ctrl+C stopped it, 143 "
+              "for SIGTERM, 129 for SIGHUP (128 + the signal's number; the radio is left out of programming mode "
+              "first)."}},
             &Run};
 }
 

@@ -60,11 +60,13 @@ std::optional<std::string> BackupFolder::Keep(const RadioImage& image, const std
     return std::nullopt;
 }
 
-std::optional<BackupTime> BackupFolder::Newest()
+std::optional<StoredBackup> BackupFolder::NewestOf(const std::string& model, int band)
 {
-    const auto names = BackupsNewestFirst(FileNames());
-    if (names.empty()) return std::nullopt;
-    return ParseBackupName(names.front())->Time;
+    const auto name = NewestBackupOf(FileNames(), model, band);
+    if (!name) return std::nullopt;
+    // The full path: the advice that names it is followed from any folder.
+    return StoredBackup{QDir(folder_).absoluteFilePath(QString::fromStdString(*name)).toStdString(),
+                        ParseBackupName(*name)->Time};
 }
 
 std::vector<BackupEntry> BackupFolder::List() const

@@ -28,7 +28,7 @@ public:
 
     std::optional<std::string> Keep(const RadioImage& image, const std::string& model, int band,
                                     std::string& error) override;
-    std::optional<BackupTime> Newest() override;
+    std::optional<StoredBackup> NewestOf(const std::string& model, int band) override;
 
     // The backups, newest first.
     std::vector<BackupEntry> List() const;

@@ -1,10 +1,14 @@
 #pragma once
-// Turns Ctrl+C (SIGINT) into a call on the event loop while it lives, so that a
-// command-line job can end cleanly. A second Ctrl+C ends the program at once, as
-// the user expects of a program that seems stuck.
+// Turns the signals that ask a program to stop (Ctrl+C's SIGINT, SIGTERM from
+// `timeout`, kill or a logout, SIGHUP from a closed terminal) into a call on the
+// event loop while it lives, so that a job can end cleanly. A second signal of
+// the same kind ends the program at once, as the user expects of a program that
+// seems stuck.
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -12,15 +16,16 @@ namespace mv {
 
 class InterruptWatch {
 public:
-    explicit InterruptWatch(std::function<void()> onInterrupt);
+    // onSignal gets the signal's number.
+    explicit InterruptWatch(std::function<void(int)> onSignal, std::vector<int> signals = {SIGINT, SIGTERM, SIGHUP});
     ~InterruptWatch();
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
 private:
-    std::function<void()> onInterrupt_;
+    std::function<void(int)> onSignal_;
     std::unique_ptr<QSocketNotifier> notifier_;
-    bool installed_ = false;
+    std::vector<std::pair<int, struct sigaction>> previous_;
 };
 
 }  // namespace mv

@@ -2,10 +2,17 @@
 
 #include <QLocale>
 #include <clocale>
+#include <langinfo.h>
 
 namespace mv::platform {
 
 std::string SystemLocaleName() { return QLocale::system().name().toStdString(); }
+
+std::string SystemEncodingName()
+{
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr ? std::string(codeset) : std::string();
+}
 
 QString LocaleDecimalSeparator() { return QLocale().decimalPoint(); }
 

@@ -16,6 +16,10 @@ namespace mv::platform {
 // The system locale's name as used for the language choice ("zh_CN", "de_DE").
 std::string SystemLocaleName();
 
+// The character encoding of the process's locale as the C library names it
+// ("UTF-8", "ANSI_X3.4-1968", "GB2312"); empty when it cannot tell.
+std::string SystemEncodingName();
+
 // The decimal separator of the default QLocale (what the user's locale uses).
 QString LocaleDecimalSeparator();
 // The decimal separator the C library uses at the moment (printf, strtod).

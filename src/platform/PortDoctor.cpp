@@ -77,22 +77,22 @@ bool PortDoctor::LocalChecks(const std::string& port, const std::string& configu
     for (const auto& p : ports_) qCInfo(lcPorts).noquote() << QString::fromStdString(FormatPortLine(p));
     if (port.empty()) return false;
     const PortAccessFacts facts = GatherAccessFacts(port);
-    checks_.push_back(CheckPortExists(facts));
-    checks_.push_back(CheckPortPermission(facts));
+    checks_.push_back(CheckPortExists(facts, reader_));
+    checks_.push_back(CheckPortPermission(facts, reader_));
     bool readable = true;
     const auto holders = facts.Exists ? FindPortHolders(port, readable) : std::vector<PortHolder>{};
-    checks_.push_back(facts.Exists ? CheckPortHolders(holders, readable)
+    checks_.push_back(facts.Exists ? CheckPortHolders(holders, readable, reader_)
                                    : CheckResult{"other programs", CheckStatus::Skipped, "no device to check", {}});
-    checks_.push_back(CheckModemManager(RunningModemManagers()));
+    checks_.push_back(CheckModemManager(RunningModemManagers(), reader_));
     if (facts.Exists) {
         const std::string name = SerialDeviceName(port);
-        checks_.push_back(CheckLatencyTimer(name, ReadLatencyTimer(name)));
+        checks_.push_back(CheckLatencyTimer(name, ReadLatencyTimer(name), reader_));
     }
     for (const auto& c : checks_)
         qCInfo(lcDoctor).noquote() << QString::fromStdString(c.Name) << StatusWord(c.Status).data()
                                    << QString::fromStdString(c.Detail);
     if (facts.Exists && facts.IsCharacterDevice) return true;
-    checks_.push_back(CheckRadioAnswer(false, std::nullopt, 0));
+    checks_.push_back(CheckRadioAnswer(false, std::nullopt, 0, reader_));
     return false;
 }
 
@@ -131,10 +131,10 @@ void PortDoctor::EndRadioCheck()
     RadioCheck& r = *radio_;
     std::string reason;
     if (!r.opened && !r.prompt.Messages.empty()) reason = OneLine(r.prompt.Messages.front());
-    checks_.push_back(CheckPortOpens(r.opened, reason));
+    checks_.push_back(CheckPortOpens(r.opened, reason, reader_));
     std::optional<std::string> model;
     if (r.identity) model = r.identity->RadioModelCode;
-    checks_.push_back(CheckRadioAnswer(r.opened, model, r.identity ? r.identity->RadioBandIndex : 0));
+    checks_.push_back(CheckRadioAnswer(r.opened, model, r.identity ? r.identity->RadioBandIndex : 0, reader_));
     qCInfo(lcDoctor).noquote() << "radio:" << QString::fromStdString(checks_.back().Detail);
     r.runner->Link().SetTrace(nullptr);
     r.runner->Link().ClosePort();
@@ -152,16 +152,7 @@ void PortDoctor::Run(const std::string& port, const std::string& configuredExtra
 
 std::string PortDoctor::Text() const
 {
-    std::string text = "Serial ports:\n";
-    if (ports_.empty()) text += "  (none found)\n";
-    for (const auto& p : ports_) text += "  " + FormatPortLine(p) + "\n";
-    if (port_.empty()) return text;
-    text += "Checks of " + port_ + ":\n";
-    for (const auto& c : checks_) text += FormatCheck(c);
-    const bool radioAsked = !checks_.empty() && checks_.back().Name == "radio";
-    if (!radioAsked) text += "(the radio was not asked)\n";
-    else text += ExitCode() == 0 ? "Result: the radio answered.\n" : "Result: the radio did not answer.\n";
-    return text;
+    return FormatDoctorText(ports_, port_, checks_, reader_.LanguageIndex);
 }
 
 }  // namespace mv

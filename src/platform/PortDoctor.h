@@ -28,6 +28,8 @@ public:
 
     // The link's trace during the radio check; null for none.
     void SetTrace(SerialTrace* trace) { trace_ = trace; }
+    // The language of the advice, and whether it names the desktop program's menus.
+    void SetReader(const DoctorReader& reader) { reader_ = reader; }
     // The reply time-out of the radio check; only tests change it.
     void SetTimeoutInterval(int ms) { timeoutMs_ = ms; }
 
@@ -60,6 +62,7 @@ private:
     struct RadioCheck;
     std::unique_ptr<RadioCheck> radio_;
     SerialTrace* trace_ = nullptr;
+    DoctorReader reader_;
     int timeoutMs_ = 0;
     bool running_ = false;
     std::string port_;

@@ -49,6 +49,7 @@ WindowPlacement WindowPlacementStore::Read() const
     p.Top = ReadValue(*settings_, KeyMainTop, defaults.Top);
     p.Width = ReadValue(*settings_, KeyMainWidth, defaults.Width);
     p.Height = ReadValue(*settings_, KeyMainHeight, defaults.Height);
+    p.ScalePercent = ReadValue(*settings_, KeyMainScale, defaults.ScalePercent);
     return p;
 }
 
@@ -58,6 +59,7 @@ void WindowPlacementStore::Write(const WindowPlacement& placement)
     WriteValue(*settings_, KeyMainTop, placement.Top);
     WriteValue(*settings_, KeyMainWidth, placement.Width);
     WriteValue(*settings_, KeyMainHeight, placement.Height);
+    if (placement.ScalePercent > 0) WriteValue(*settings_, KeyMainScale, placement.ScalePercent);
 }
 
 bool WindowPlacementStore::HasSaved() const

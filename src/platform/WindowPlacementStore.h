@@ -25,7 +25,8 @@ public:
     WindowPlacementStore(const WindowPlacementStore&) = delete;
     WindowPlacementStore& operator=(const WindowPlacementStore&) = delete;
 
-    // Missing or damaged values take their defaults (100, 100, 14500, 10500).
+    // Missing or damaged values take their defaults (100, 100, 14500, 10500;
+    // the scale 0, unknown).
     WindowPlacement Read() const;
     // The caller skips this while the window is minimised.
     void Write(const WindowPlacement& placement);

@@ -65,6 +65,19 @@ public:
         return chosen;
     }
     QString NextType;
+    // The dialogs of a command: their title and folder.
+    QString GetOpenFileNameAt(QWidget* parent, const QString& filter, const DialogPlace& place) override
+    {
+        LastPlace = place;
+        return GetOpenFileName(parent, filter);
+    }
+    QString GetSaveFileNameAndTypeAt(QWidget* parent, const QString& preset, const QString& filters, QString& type,
+                                     const DialogPlace& place) override
+    {
+        LastPlace = place;
+        return GetSaveFileNameAndType(parent, preset, filters, type);
+    }
+    DialogPlace LastPlace;
 
     std::deque<QString> OpenAnswers;
     std::deque<QString> SaveAnswers;

@@ -54,8 +54,12 @@ TEST(BackupFolder, KeepsEveryReadUnderAFreeNameAndOnlyTheNewestFifty)
     ASSERT_TRUE(ReadRadioImageFile(list.front().Path, read, readError));
     EXPECT_EQ(read[100], 52);
     EXPECT_EQ(list.front().Channels, ChannelsInUse(image));
-    ASSERT_TRUE(backups.Newest());
-    EXPECT_TRUE(*backups.Newest() == (BackupTime{2026, 12, 13, 15, 2, 50}));
+    const auto newest = backups.NewestOf("8273", 1);
+    ASSERT_TRUE(newest);
+    EXPECT_TRUE(newest->Time == (BackupTime{2026, 12, 13, 15, 2, 50}));
+    EXPECT_EQ(QString::fromStdString(newest->Path), list.front().Path);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(newest->Path)).isAbsolute());
+    EXPECT_FALSE(backups.NewestOf("8273", 0));  // none of the other band
 }
 
 TEST(BackupFolder, AFileOfAnotherSizeIsNotAnImage)

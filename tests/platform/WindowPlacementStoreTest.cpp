@@ -51,6 +51,22 @@ TEST(WindowPlacementStore, SavedOnlyWithAllFourValuesAndRecentFilesRoundTrip)
               (std::vector<std::string>{"/home/u/My Radio & Co/club.dat", "/x/\u4e2d\u6587.dat"}));
 }
 
+TEST(WindowPlacementStore, KeepsTheScaleBesideThePlacement)
+{
+    test::TempDir dir;
+    // A store of an older version has no scale: unknown.
+    test::WriteBytes(dir.File("placement.conf"), "[Settings]\nMainLeft=10\nMainTop=20\nMainWidth=9000\nMainHeight=7000\n");
+    {
+        platform::WindowPlacementStore store(StoreFile(dir));
+        EXPECT_EQ(store.Read().ScalePercent, 0);
+        store.Write({10, 20, 9000, 7000, 200});
+        store.Sync();
+    }
+    const platform::WindowPlacementStore again(StoreFile(dir));
+    EXPECT_EQ(again.Read().ScalePercent, 200);
+    EXPECT_NE(test::ReadBytes(dir.File("placement.conf")).find("MainScale=200"), std::string::npos);
+}
+
 TEST(WindowPlacementStore, WritesDecimalTextInSectionSettings)
 {
     const std::string why = test::UseCommaLocale();

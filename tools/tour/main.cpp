@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -314,6 +316,83 @@ void ThemeScenes(AppContext& ctx, frmMain& main)
     main.OpenEditorWindow(NameChannelWindow);
 }
 
+// Every window but the channel window, each as it opens on this screen, in
+// both languages: the main window filling the screen, Option Features and
+// Local Information in it, then each dialog over it. Scene names carry tag
+// (the screen: "1280x800", "scale2").
+void FitScenes(AppContext& ctx, frmMain& main, const std::string& tag)
+{
+    const auto name = [&tag](const char* window, int lang) {
+        return "fit-" + tag + "-" + window + (lang == 1 ? "_en" : "_zh");
+    };
+    const auto over = [&](QDialog& dialog, const char* window, int lang) {
+        const QRect g = main.geometry();
+        dialog.adjustSize();
+        dialog.move(g.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+        dialog.show();
+        Scene(name(window, lang).c_str());
+        dialog.hide();
+    };
+    for (int lang : {1, 2}) {
+        ctx.Settings.LanguageIndex = lang;
+        main.OnActivated();
+        main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        Scene(name("main", lang).c_str());
+        MenuScene(main, "mnuFile", name("filemenu", lang).c_str());
+        for (const auto& [window, scene] : {std::pair{NameOptFeatures, "features"}, {NameLocalInformation, "message"}}) {
+            main.CloseEditorWindows();
+            main.OpenEditorWindow(window);
+            Scene(name(scene, lang).c_str());
+        }
+        main.CloseEditorWindows();
+        main.OpenEditorWindow(NameChannelWindow);
+        {
+            FrmComSet dialog(ctx, &main);
+            over(dialog, "comset", lang);
+        }
+        {
+            FrmSetLanguage dialog(ctx, &main);
+            over(dialog, "language", lang);
+        }
+        {
+            FrmPrintList dialog(ctx, &main);
+            over(dialog, "printlist", lang);
+        }
+        if (lang == 1) {
+            FrmAbout2 dialog(&main);
+            over(dialog, "about", lang);
+        } else {
+            frmAbout dialog(ctx, &main);
+            over(dialog, "about", lang);
+        }
+        {
+            FrmEMG dialog(ctx, &main);
+            over(dialog, "emg", lang);
+        }
+        {
+            FrmProgress dialog(1, lang, nullptr, &main);
+            dialog.SetProgressValue(40);
+            dialog.SetPercentText(QStringLiteral("40%"));
+            over(dialog, "progress", lang);
+        }
+        {
+            FrmCheckConnection dialog(ctx, &main.Diag().Trace(), &main);
+            over(dialog, "checkconn", lang);
+        }
+        {
+            std::vector<mv::DocumentChange> changes;
+            for (int ch = 1; ch <= 30; ++ch)
+                changes.push_back({mv::ChangeKind::Channel, 0, ch, "RX Frequency", "28.125000", "28.135000"});
+            FrmCompare dialog(changes, lang, &main);
+            over(dialog, "compare", lang);
+        }
+        {
+            FrmRestoreBackup dialog({}, lang, &main);
+            over(dialog, "restore", lang);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -347,6 +426,14 @@ int main(int argc, char** argv)
 
     frmMain main(ctx);
     main.Load();
+    // --fit TAG: only the windows as they fit this screen (scripts/screenshots.sh).
+    const QStringList args = QCoreApplication::arguments();
+    if (const qsizetype fit = args.indexOf(QStringLiteral("--fit")); fit >= 0 && fit + 1 < args.size()) {
+        main.show();
+        FitScenes(ctx, main, args.at(fit + 1).toStdString());
+        main.hide();
+        return 0;
+    }
     main.setGeometry(40, 30, 1100, 720);
     main.show();
     main.OpenEditorWindow(NameOptFeatures);

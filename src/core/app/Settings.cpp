@@ -71,6 +71,15 @@ int LanguageFromLocaleName(std::string_view localeName)
     return zh && sep && cn && end ? 2 : 1;
 }
 
+bool OffersChinese(const AppSettings& settings)
+{
+    if (settings.SystemLanguage == 2) return true;
+    std::string name;
+    for (char c : settings.SystemEncoding)
+        if (c != '-' && c != '_') name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return name == "UTF8";
+}
+
 std::string PortNameFromSetting(std::string_view value)
 {
     value = Trim(value);

@@ -13,6 +13,7 @@ struct AppSettings {
     int LanguageIndex = 1;          // 1 English, 2 Chinese, 0 empty texts
     int PreviousLanguageIndex = 1;  // language the open windows were built in
     int SystemLanguage = 1;         // derived from the system locale
+    std::string SystemEncoding;     // the locale's character encoding ("UTF-8"); empty when unknown
     bool IsFirstRun = false;
     // The serial port: a device name ("/dev/ttyUSB0") or "COM<n>"; empty = none chosen.
     std::string PortName = "COM1";
@@ -31,6 +32,11 @@ inline constexpr const char* KeyStopBit = "StopBit";
 // 2 when the locale is Chinese as used in mainland China ("zh_CN", "zh_CN.UTF-8",
 // "zh-CN"; the 0x0804 locale), otherwise 1.
 int LanguageFromLocaleName(std::string_view localeName);
+
+// Whether the language dialog offers Chinese beside English: on a Chinese
+// system, and on any system whose encoding is UTF-8 (C.UTF-8 included), since
+// such a system shows Chinese text whatever its language.
+bool OffersChinese(const AppSettings& settings);
 
 // "comPort" as read: a decimal n means "COM<n>" and 0 means no port (an empty
 // name); an absolute device path (without control characters) or a "COM<n>"

@@ -23,11 +23,18 @@ const PixelRect* ScreenOfTitle(const FramePlacement& p, const std::vector<PixelR
 
 }  // namespace
 
+bool SavedPlacementFits(const FramePlacement& saved, const std::vector<PixelRect>& screens, int frameTop)
+{
+    if (saved.Width <= 0 || saved.Height <= 0) return false;
+    const PixelRect* s = ScreenOfTitle(saved, screens, frameTop);
+    return s != nullptr && saved.Width <= s->W && saved.Height + std::max(frameTop, 0) <= s->H;
+}
+
 FramePlacement FitMainWindow(const std::optional<FramePlacement>& saved, const std::vector<PixelRect>& screens,
                              int wantedWidth, int wantedHeight, int frameTop)
 {
     if (screens.empty()) return saved.value_or(FramePlacement{0, 0, wantedWidth, wantedHeight});
-    if (saved && saved->Width > 0 && saved->Height > 0) {
+    if (saved && SavedPlacementFits(*saved, screens, frameTop)) {
         if (const PixelRect* s = ScreenOfTitle(*saved, screens, frameTop)) {
             // The title bar stays below the screen's top edge and above its bottom.
             FramePlacement p = *saved;

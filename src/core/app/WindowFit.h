@@ -1,6 +1,6 @@
 #pragma once
 // Where the main window goes on the screens there are now: a saved placement
-// as long as its title bar can be reached, otherwise the first-start size
+// as long as its title bar can be reached and it fits that screen, otherwise the first-start size
 // (large enough for the channel window where the screen allows) centred on the
 // primary screen. All in pixels.
 
@@ -26,6 +26,11 @@ struct FramePlacement {
 
 // How much of the title bar must lie on a screen for a saved placement to count.
 inline constexpr int MinVisibleTitleWidth = 48;
+
+// Whether a stored placement can be used on these screens: its title bar can be
+// reached on one of them, and the whole window fits that screen (a placement
+// stored at another scale or on a larger screen does not).
+bool SavedPlacementFits(const FramePlacement& saved, const std::vector<PixelRect>& screens, int frameTop);
 
 // saved: the stored placement, absent on a first start. screens: each screen's
 // available area, the primary first. wantedWidth/Height: the first-start inside

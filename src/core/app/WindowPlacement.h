@@ -13,12 +13,16 @@ inline constexpr const char* KeyMainLeft = "MainLeft";
 inline constexpr const char* KeyMainTop = "MainTop";
 inline constexpr const char* KeyMainWidth = "MainWidth";
 inline constexpr const char* KeyMainHeight = "MainHeight";
+// The screen's scale when the placement was stored, in percent; absent in
+// stores written before it was kept.
+inline constexpr const char* KeyMainScale = "MainScale";
 
 struct WindowPlacement {
     int Left = 100;
     int Top = 100;
     int Width = 14500;
     int Height = 10500;
+    int ScalePercent = 0;  // 0: not known
 };
 
 // A stored value: a whole number (spaces around allowed); anything else is

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/diag/TraceFormat.h"
+#include "core/text/DoctorTexts.h"
 
 namespace mv {
 
@@ -17,10 +18,12 @@ std::string Decimal(int value)
 
 std::string OrUnknown(const std::string& text) { return text.empty() ? std::string("(unknown)") : text; }
 
-void Section(std::string& out, const char* title)
+enum class Part { Program, System, PortSettings, SerialPorts, PortDoctor, LastTrace };
+
+void Section(std::string& out, Part part, int lang)
 {
     out += "\n== ";
-    out += title;
+    out += texts::ReportDiagSections[static_cast<std::size_t>(part)].In(lang);
     out += " ==\n";
 }
 
@@ -41,26 +44,27 @@ std::string Unquoted(std::string value)
 
 std::string FormatDiagnosticReport(const DiagnosticReportInputs& in)
 {
-    std::string out = "MV-8273 programming software: diagnostic report\n";
-    Section(out, "Program");
+    const int lang = in.LanguageIndex;
+    std::string out = texts::ReportDiagTitle.In(lang) + "\n";
+    Section(out, Part::Program, lang);
     out += "version: " + OrUnknown(in.ProgramVersion) + "\n";
     out += "document: model " + OrUnknown(in.Model) + ", band " + OrUnknown(in.Band) + "\n";
-    Section(out, "System");
+    Section(out, Part::System, lang);
     out += "distribution: " + OrUnknown(in.Distribution) + "\n";
     out += "kernel: " + OrUnknown(in.Kernel) + "\n";
     out += "Qt: " + OrUnknown(in.QtVersion) + "\n";
-    Section(out, "Port settings");
+    Section(out, Part::PortSettings, lang);
     out += "settings file: " + OrUnknown(in.SettingsFile) + "\n";
     out += "port: " + (in.PortName.empty() ? std::string("(none chosen)") : in.PortName) + "\n";
     out += "handshaking: " + Decimal(in.HandshakeMode) + " (" + std::string(HandshakeName(in.HandshakeMode)) + ")\n";
     out += "stop bits: " + Decimal(in.StopBits) + "\n";
     if (!in.ExtraPorts.empty()) out += "extra ports: " + in.ExtraPorts + "\n";
-    Section(out, "Serial ports");
+    Section(out, Part::SerialPorts, lang);
     if (in.PortLines.empty()) out += "(none found)\n";
     for (const auto& line : in.PortLines) out += line + "\n";
-    Section(out, "Port doctor");
+    Section(out, Part::PortDoctor, lang);
     out += in.DoctorText.empty() ? std::string("(not run)\n") : WithNewline(in.DoctorText);
-    Section(out, "Last serial trace");
+    Section(out, Part::LastTrace, lang);
     out += in.TraceText.empty() ? std::string("(no job has run since the program started)\n")
                                 : WithNewline(in.TraceText);
     return out;

@@ -23,6 +23,7 @@ struct DiagnosticReportInputs {
     std::string TraceText;               // the last job's trace; empty when no job ran
     std::string Model;
     std::string Band;
+    int LanguageIndex = 1;  // of the title and the section headings
 };
 
 std::string FormatDiagnosticReport(const DiagnosticReportInputs& in);

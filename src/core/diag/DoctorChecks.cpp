@@ -4,6 +4,9 @@
 
 #include "core/base/NumberText.h"
 #include "core/base/Trim.h"
+#include "core/base/FillText.h"
+#include "core/document/DocumentOps.h"
+#include "core/text/DoctorTexts.h"
 
 namespace mv {
 
@@ -52,40 +55,40 @@ std::string FormatPortLine(const PortDescription& port)
     return line;
 }
 
-CheckResult CheckPortExists(const PortAccessFacts& f)
+CheckResult CheckPortExists(const PortAccessFacts& f, const DoctorReader& r)
 {
+    const int lang = r.LanguageIndex;
     if (!f.Exists)
         return Result("exists", CheckStatus::Failed, f.Path + " does not exist",
-                      "plug in the cable, then run 'mv8273-cli ports' and choose a port it lists");
+                      (r.Desktop ? texts::DoctorPlugInDesktop : texts::DoctorPlugInCli).In(lang));
     if (!f.IsCharacterDevice)
         return Result("exists", CheckStatus::Failed, f.Path + " is not a serial device",
-                      "choose the serial device of the cable (for example /dev/ttyUSB0)");
+                      (r.Desktop ? texts::DoctorNotADeviceDesktop : texts::DoctorNotADevice).In(lang));
     return Result("exists", CheckStatus::Ok, f.Path + " is a serial device");
 }
 
-CheckResult CheckPortPermission(const PortAccessFacts& f)
+CheckResult CheckPortPermission(const PortAccessFacts& f, const DoctorReader& r)
 {
+    const int lang = r.LanguageIndex;
     if (!f.Exists || !f.IsCharacterDevice) return Result("permission", CheckStatus::Skipped, "no device to check");
     if (f.MayOpen) return Result("permission", CheckStatus::Ok, "user " + f.UserName + " may open " + f.Path);
     std::string detail = "user " + f.UserName + " may not open " + f.Path;
     if (f.GroupName.empty() || !f.GroupMayOpen)
         return Result("permission", CheckStatus::Failed, detail + " (its group may not open it either)",
-                      "ask the administrator to give the device to the group dialout: a udev rule with "
-                      "GROUP=\"dialout\", MODE=\"0660\"");
+                      texts::DoctorAskAdministrator.In(lang));
     detail += "; it belongs to the group " + f.GroupName;
     if (f.UserInGroup)
         return Result("permission", CheckStatus::Failed, detail + ", and the user is in it",
-                      "check the device's permissions with 'ls -l " + f.Path + "'");
+                      FillText(texts::DoctorCheckPermissions.In(lang), {f.Path}));
     if (f.UserListedInGroup)
         return Result("permission", CheckStatus::Failed,
                       detail + "; the user was added to it, but this login does not have it yet",
-                      "log out and in again (or restart) so the group " + f.GroupName + " takes effect");
+                      FillText(texts::DoctorLogInAgain.In(lang), {f.GroupName}));
     return Result("permission", CheckStatus::Failed, detail + ", and the user is not in it",
-                  "join the group with 'sudo usermod -aG " + f.GroupName + " " + f.UserName +
-                      "', then log out and in again");
+                  FillText(texts::DoctorJoinGroup.In(lang), {f.GroupName, f.UserName}));
 }
 
-CheckResult CheckPortHolders(const std::vector<PortHolder>& holders, bool processesReadable)
+CheckResult CheckPortHolders(const std::vector<PortHolder>& holders, bool processesReadable, const DoctorReader& r)
 {
     if (holders.empty()) {
         if (processesReadable) return Result("other programs", CheckStatus::Ok, "no other program holds the port");
@@ -100,19 +103,17 @@ CheckResult CheckPortHolders(const std::vector<PortHolder>& holders, bool proces
                   ", found by " + h.Source + ")";
     }
     return Result("other programs", CheckStatus::Warning, "the port is held by " + detail,
-                  "close that program (or end it with 'kill " + Decimal(holders.front().Pid) +
-                      "') and try again");
+                  FillText(texts::DoctorCloseHolder.In(r.LanguageIndex), {Decimal(holders.front().Pid)}));
 }
 
 bool IsModemManagerProcess(std::string_view name) { return name == "ModemManager"; }
 
-CheckResult CheckModemManager(const std::vector<std::string>& running)
+CheckResult CheckModemManager(const std::vector<std::string>& running, const DoctorReader& r)
 {
     if (running.empty()) return Result("modem manager", CheckStatus::Ok, "no modem manager is running");
     return Result("modem manager", CheckStatus::Warning,
                   running.front() + " is running and may probe the port with modem commands",
-                  "stop it while programming ('sudo systemctl stop ModemManager') or tell it to leave the "
-                  "cable alone with a udev rule ENV{ID_MM_DEVICE_IGNORE}=\"1\"");
+                  texts::DoctorStopModemManager.In(r.LanguageIndex));
 }
 
 std::string LatencyTimerPath(const std::string& sysRoot, const std::string& deviceName)
@@ -127,35 +128,34 @@ std::optional<int> ParseLatencyTimer(std::string_view text)
     return ms;
 }
 
-CheckResult CheckLatencyTimer(const std::string& deviceName, std::optional<int> ms)
+CheckResult CheckLatencyTimer(const std::string& deviceName, std::optional<int> ms, const DoctorReader& r)
 {
     constexpr const char* Name = "latency timer";
     if (!ms) return Result(Name, CheckStatus::Skipped, "the system shows none for this port (not a USB serial adapter)");
     const std::string detail = "the adapter holds received bytes up to " + FormatInteger(*ms) + " ms";
     if (*ms <= 1) return Result(Name, CheckStatus::Ok, detail);
     return Result(Name, CheckStatus::Warning, detail + "; every reply of a transfer waits that long",
-                  "lower it to 1 ms: 'echo 1 | sudo tee " + LatencyTimerPath("/sys", deviceName) +
-                      "' (until the adapter is plugged in again), or for good with a udev rule "
-                      "SUBSYSTEM==\"usb-serial\", ATTR{latency_timer}=\"1\"");
+                  FillText(texts::DoctorLowerLatencyTimer[r.LanguageIndex], {LatencyTimerPath("/sys", deviceName)}));
 }
 
-CheckResult CheckPortOpens(bool opened, const std::string& reason)
+CheckResult CheckPortOpens(bool opened, const std::string& reason, const DoctorReader& r)
 {
     if (opened) return Result("open at 9600 8N1", CheckStatus::Ok, "the port opened");
     return Result("open at 9600 8N1", CheckStatus::Failed,
                   "the port did not open" + (reason.empty() ? std::string() : ": " + reason),
-                  "see the checks above: a missing permission or another program holding the port");
+                  texts::DoctorSeeAbove.In(r.LanguageIndex));
 }
 
-CheckResult CheckRadioAnswer(bool opened, const std::optional<std::string>& modelCode, int bandIndex)
+CheckResult CheckRadioAnswer(bool opened, const std::optional<std::string>& modelCode, int bandIndex,
+                             const DoctorReader& r)
 {
     if (!opened) return Result("radio", CheckStatus::Skipped, "not asked: the port did not open");
     if (!modelCode)
         return Result("radio", CheckStatus::Failed, "the radio did not answer the identification request",
-                      "switch the radio on in its programming state, check that the cable is firmly "
-                      "plugged into the radio and the computer, and that this port is the cable's");
-    return Result("radio", CheckStatus::Ok,
-                  "the radio answered: model " + *modelCode + ", band " + Decimal(bandIndex));
+                      texts::DoctorSwitchOn.In(r.LanguageIndex));
+    const std::string band = bandIndex == 0 || bandIndex == 1 ? BandTextFromIndex(bandIndex)
+                                                              : "index " + Decimal(bandIndex) + " (unknown)";
+    return Result("radio", CheckStatus::Ok, "the radio answered: model " + *modelCode + ", band " + band);
 }
 
 std::optional<int> PidFromLockFile(std::string_view content)
@@ -205,12 +205,29 @@ std::string_view StatusWord(CheckStatus status)
     return "";
 }
 
-std::string FormatCheck(const CheckResult& check)
+std::string FormatCheck(const CheckResult& check, int lang)
 {
     std::string word = "[" + std::string(StatusWord(check.Status)) + "]";
     word.resize(10, ' ');
     std::string text = "  " + word + check.Name + ": " + check.Detail + "\n";
-    if (!check.Advice.empty()) text += "            what to do: " + check.Advice + "\n";
+    if (!check.Advice.empty()) text += "            " + texts::DoctorWhatToDo.In(lang) + check.Advice + "\n";
+    return text;
+}
+
+std::string FormatDoctorText(const std::vector<PortDescription>& ports, const std::string& port,
+                             const std::vector<CheckResult>& checks, int lang)
+{
+    std::string text = texts::DoctorSerialPorts.In(lang) + "\n";
+    if (ports.empty()) text += "  " + texts::DoctorNoPorts.In(lang) + "\n";
+    for (const auto& p : ports) text += "  " + FormatPortLine(p) + "\n";
+    if (port.empty()) return text;
+    text += FillText(texts::DoctorChecksOf.In(lang), {port}) + "\n";
+    for (const auto& c : checks) text += FormatCheck(c, lang);
+    const bool radioAsked = !checks.empty() && checks.back().Name == "radio";
+    if (!radioAsked)
+        text += texts::DoctorNotAsked.In(lang) + "\n";
+    else
+        text += (DoctorExitCode(checks) == 0 ? texts::DoctorAnswered : texts::DoctorNoAnswer).In(lang) + "\n";
     return text;
 }
 

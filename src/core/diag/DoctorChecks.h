@@ -34,6 +34,13 @@ struct PortDescription {
 // missing parts are left out.
 std::string FormatPortLine(const PortDescription& port);
 
+// Who reads the results: in which language, and whether the advice names the
+// desktop program's menus or the command line's commands.
+struct DoctorReader {
+    int LanguageIndex = 1;
+    bool Desktop = false;
+};
+
 struct PortAccessFacts {
     std::string Path;
     bool Exists = false;
@@ -46,8 +53,8 @@ struct PortAccessFacts {
     bool UserListedInGroup = false;  // named in the group's member list (after a new login)
 };
 
-CheckResult CheckPortExists(const PortAccessFacts& facts);
-CheckResult CheckPortPermission(const PortAccessFacts& facts);
+CheckResult CheckPortExists(const PortAccessFacts& facts, const DoctorReader& reader = {});
+CheckResult CheckPortPermission(const PortAccessFacts& facts, const DoctorReader& reader = {});
 
 // Another program using the port: found by its lock file or its open files.
 struct PortHolder {
@@ -58,10 +65,11 @@ struct PortHolder {
 
 // processesReadable: false when some processes' open files could not be looked at
 // (other users' processes, for a user other than root).
-CheckResult CheckPortHolders(const std::vector<PortHolder>& holders, bool processesReadable);
+CheckResult CheckPortHolders(const std::vector<PortHolder>& holders, bool processesReadable,
+                             const DoctorReader& reader = {});
 
 // A modem manager probes new serial ports with modem commands.
-CheckResult CheckModemManager(const std::vector<std::string>& runningManagers);
+CheckResult CheckModemManager(const std::vector<std::string>& runningManagers, const DoctorReader& reader = {});
 // The process names that are modem managers.
 bool IsModemManagerProcess(std::string_view processName);
 
@@ -73,11 +81,13 @@ std::string LatencyTimerPath(const std::string& sysRoot, const std::string& devi
 std::optional<int> ParseLatencyTimer(std::string_view text);
 // Ok at 1 ms or less; a warning above it, with the way to lower it; skipped
 // when the system shows no latency timer for the port.
-CheckResult CheckLatencyTimer(const std::string& deviceName, std::optional<int> ms);
+CheckResult CheckLatencyTimer(const std::string& deviceName, std::optional<int> ms, const DoctorReader& reader = {});
 // The port opened at 9600 8N1; reason is the system's message when it did not.
-CheckResult CheckPortOpens(bool opened, const std::string& reason);
-// The radio's identification: model code and band index when it answered.
-CheckResult CheckRadioAnswer(bool opened, const std::optional<std::string>& modelCode, int bandIndex);
+CheckResult CheckPortOpens(bool opened, const std::string& reason, const DoctorReader& reader = {});
+// The radio's identification: model code and band index when it answered (the
+// band is told as its range in MHz).
+CheckResult CheckRadioAnswer(bool opened, const std::optional<std::string>& modelCode, int bandIndex,
+                             const DoctorReader& reader = {});
 
 // The process id written in a lock file: decimal text (blanks around it; the
 // usual form, and the first line of Qt's lock files) or a 4-byte binary number
@@ -91,7 +101,11 @@ std::vector<std::string> LockFileNames(const std::string& devicePath);
 // "ok", "warning", "FAILED", "skipped".
 std::string_view StatusWord(CheckStatus status);
 // "  [ok]      exists: ..." with the advice on a line of its own ("what to do: ...").
-std::string FormatCheck(const CheckResult& check);
+std::string FormatCheck(const CheckResult& check, int languageIndex = 1);
+// The doctor's whole result: the ports, then the checks of port (none when it
+// is empty) and whether the radio answered.
+std::string FormatDoctorText(const std::vector<PortDescription>& ports, const std::string& port,
+                             const std::vector<CheckResult>& checks, int languageIndex = 1);
 // 0 when the radio answered (the last check passed), 1 otherwise.
 int DoctorExitCode(const std::vector<CheckResult>& checks);
 

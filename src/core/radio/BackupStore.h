@@ -23,6 +23,12 @@ struct BackupTime {
 // "2026-12-13 15:02:45"
 std::string BackupTimeText(const BackupTime& time);
 
+// A backup as the job names it to the user.
+struct StoredBackup {
+    std::string Path;  // the full path
+    BackupTime Time;
+};
+
 // Where the job keeps the radio's memory after a completed read.
 class BackupStore {
 public:
@@ -30,8 +36,10 @@ public:
     // Stores the image; the file's name, or nullopt with error set.
     virtual std::optional<std::string> Keep(const RadioImage& image, const std::string& model, int band,
                                             std::string& error) = 0;
-    // The time of the newest backup, if there is one.
-    virtual std::optional<BackupTime> Newest() = 0;
+    // The newest backup taken from a radio of this model and band, if there is
+    // one: a partly written radio is restored from its own memory, never from
+    // another radio's.
+    virtual std::optional<StoredBackup> NewestOf(const std::string& model, int band) = 0;
 };
 
 }  // namespace mv

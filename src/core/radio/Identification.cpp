@@ -1,5 +1,6 @@
 #include "core/radio/Identification.h"
 
+#include "core/document/DocumentOps.h"
 #include "core/document/FixedText.h"
 #include "core/text/SharedTexts.h"
 
@@ -37,7 +38,11 @@ bool IdentificationCheck(const IdentificationContext& ctx)
         if (answer == PromptAnswer::Yes && ctx.Switcher != nullptr)
             ctx.Versions.StartMatchingVersion(doc.DataVersion, *ctx.Switcher, ctx.Prompt, ctx.LanguageIndex);
     } else {
-        ctx.Prompt.Ask(texts::MsgWrongBand.In(ctx.LanguageIndex), PromptButtons::Ok, PromptIcon::None);
+        // Both bands named, as the model message names both models.
+        const std::string text = texts::MsgWrongBand.In(ctx.LanguageIndex) + LineBreak + "PC:" +
+                                 BandTextFromIndex(DocumentBandIndex(doc)) + LineBreak + "Radio:" +
+                                 BandTextFromIndex(ctx.Identity.RadioBandIndex);
+        ctx.Prompt.Ask(text, PromptButtons::Ok, PromptIcon::None);
     }
     return false;
 }

@@ -20,7 +20,8 @@ bool ProgrammingJob::StartRead(const JobOptions& options)
     step_ = job_step::None;
     if (!BeginJob(JobKind::Read)) return false;
     options_ = options;
-    if (options.Ask && Ask(texts::MsgReadQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question, QuestionId::ReadQuestion) !=
+    const std::string question = options.Question.empty() ? texts::MsgReadQuestion.In(Language()) : options.Question;
+    if (options.Ask && Ask(question, PromptButtons::OkCancel, PromptIcon::Question, QuestionId::ReadQuestion) !=
                            PromptAnswer::Ok) {
         link_.ClosePort();
         kind_ = JobKind::Idle;
@@ -47,7 +48,8 @@ bool ProgrammingJob::StartWriteOf(const JobOptions& options, const RadioImage* i
     step_ = job_step::None;
     if (!BeginJob(JobKind::Write)) return false;
     options_ = options;
-    if (options.Ask && Ask(texts::MsgWriteQuestion.In(Language()), PromptButtons::OkCancel, PromptIcon::Question, QuestionId::WriteQuestion) !=
+    const std::string question = options.Question.empty() ? texts::MsgWriteQuestion.In(Language()) : options.Question;
+    if (options.Ask && Ask(question, PromptButtons::OkCancel, PromptIcon::Question, QuestionId::WriteQuestion) !=
                            PromptAnswer::Ok) {
         link_.ClosePort();
         kind_ = JobKind::Idle;
@@ -95,6 +97,10 @@ bool ProgrammingJob::BeginJob(JobKind kind)
     bytesDone_ = 0;
     outcome_ = JobOutcome::None;
     backupPath_.clear();
+    refused_ = false;
+    advisedBackup_.clear();
+    startPort_ = ctx_.Settings.PortName;
+    portFoundElsewhere_.clear();
     identity_ = RadioIdentity{};
     radioDataVersion_.clear();
     firmVersion_.reset();
@@ -218,6 +224,7 @@ void ProgrammingJob::Advance()
         break;
     case job_step::IdentAcknowledge:
         if (steps.ChecksIdentification && !CheckIdentification()) {
+            refused_ = true;
             SendEndRequest(job_step::EndAfterRefusal);
             break;
         }

@@ -42,6 +42,11 @@ struct JobOptions {
     bool Ask = true;               // the "Do you wish continue?" question
     bool IntoDocument = true;      // a completed read replaces the document
     bool CompletedMessage = true;  // "Read Data Completed." / "Write Data Completed."
+    // A read before a write (the comparison) refuses a radio of another model or
+    // band as the write would, before anything is compared.
+    bool IdentifyAsWrite = false;
+    // Asked in place of the read or write question when set (a restore names its backup).
+    std::string Question;
 };
 
 class ProgrammingJob {
@@ -68,6 +73,11 @@ public:
     void Cancel();
     // Completed reads are stored here (null: no backups).
     void SetBackupStore(BackupStore* store) { backups_ = store; }
+    // How the advice after a partly written radio says to restore it: the command
+    // line's command (the default) or Program > Restore Backup.
+    void SetRestoreInWindow(bool inWindow) { restoreInWindow_ = inWindow; }
+    // The advice for this radio (the newest backup of its model and band).
+    RestoreAdvice AdviceForThisRadio();
 
     JobKind Kind() const { return kind_; }
     bool Running() const { return kind_ != JobKind::Idle; }
@@ -85,6 +95,13 @@ public:
     JobOutcome Outcome() const { return outcome_; }
     const std::string& BackupPath() const { return backupPath_; }
     bool WroteBlocks() const { return wroteBlocks_; }
+    // The last job's identification check refused the radio.
+    bool Refused() const { return refused_; }
+    // The backup the last job's closing message told the user to restore (empty: none).
+    const std::string& AdvisedBackup() const { return advisedBackup_; }
+    // The port the last job's search found the radio on, when it is not the port
+    // the job started on (empty otherwise).
+    const std::string& PortFoundElsewhere() const { return portFoundElsewhere_; }
     // Bytes of the plan transferred so far, and of the whole plan.
     int BytesDone() const { return bytesDone_; }
     int BytesTotal() const;
@@ -159,6 +176,11 @@ private:
     std::optional<Document> imageDoc_;  // the set-up of an image being written
     JobOutcome outcome_ = JobOutcome::None;
     std::string backupPath_;
+    bool restoreInWindow_ = false;
+    bool refused_ = false;
+    std::string advisedBackup_;
+    std::string startPort_;
+    std::string portFoundElsewhere_;
 };
 
 }  // namespace mv

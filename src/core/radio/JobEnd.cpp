@@ -69,18 +69,39 @@ void ProgrammingJob::Finish(JobOutcome outcome)
     }
     // The port is closed before a message waits for the user: the radio is free.
     if (!success) link_.ClosePort();
+    std::string closing;
+    PromptIcon icon = PromptIcon::None;
     if (success && (kind == JobKind::Read || kind == JobKind::Write) && options_.CompletedMessage)
-        Ask(texts::MsgCompleted.In(kind == JobKind::Read ? 1 : 2, Language()), PromptButtons::Ok,
-            PromptIcon::None);
+        closing = texts::MsgCompleted.In(kind == JobKind::Read ? 1 : 2, Language());
     if (!success) {
-        const std::optional<BackupTime> newest = backups_ ? backups_->Newest() : std::nullopt;
-        const std::string message = JobEndMessage(kind, outcome, wroteBlocks_, newest, Language());
-        if (!message.empty()) Ask(message, PromptButtons::Ok, PromptIcon::Warning);
+        const RestoreAdvice advice =
+            kind == JobKind::Write && wroteBlocks_ ? AdviceForThisRadio() : RestoreAdvice{};
+        closing = JobEndMessage(kind, outcome, wroteBlocks_, advice, Language());
+        if (!closing.empty()) icon = PromptIcon::Warning;
+        if (!closing.empty() && advice.BackupPath) advisedBackup_ = *advice.BackupPath;
     }
+    // A search that settled on another port says so, whatever became of the job:
+    // the next job goes there too.
+    if (!portFoundElsewhere_.empty()) {
+        const std::string note = FillText(texts::MsgRadioOnOtherPort.In(Language()), {portFoundElsewhere_});
+        closing = closing.empty() ? note : closing + "\r\n" + note;
+    }
+    if (!closing.empty()) Ask(closing, PromptButtons::Ok, icon);
     link_.ClosePort();
     kind_ = JobKind::Idle;
     step_ = job_step::None;
     ctx_.Listener.JobEnded(kind, success);
+}
+
+RestoreAdvice ProgrammingJob::AdviceForThisRadio()
+{
+    RestoreAdvice advice;
+    advice.Port = ctx_.Settings.PortName;
+    advice.InWindow = restoreInWindow_;
+    if (const auto newest = backups_ ? backups_->NewestOf(identity_.RadioModelCode, identity_.RadioBandIndex)
+                                     : std::nullopt)
+        advice.BackupPath = newest->Path;
+    return advice;
 }
 
 void ProgrammingJob::KeepBackup()
@@ -195,7 +216,8 @@ bool ProgrammingJob::CheckIdentification()
     // A restored image is checked as the set-up it holds, not as the open document.
     Document checked = imageDoc_ ? *imageDoc_ : ctx_.Doc;
     if (!radioDataVersion_.empty()) checked.DataVersion = radioDataVersion_;
-    const IdentificationContext ictx{checked, identity_, static_cast<int>(kind_), ctx_.Versions,
+    const JobKind checkedAs = options_.IdentifyAsWrite ? JobKind::Write : kind_;
+    const IdentificationContext ictx{checked, identity_, static_cast<int>(checkedAs), ctx_.Versions,
                                      ctx_.Switcher, ctx_.Prompt, Language()};
     ModalScope scope(modalDepth_);
     return IdentificationCheck(ictx);
@@ -215,6 +237,7 @@ void ProgrammingJob::KeepPortSettings(const PortSettings& settings)
     ctx_.Settings.HandshakeMode = settings.HandshakeMode;
     ctx_.Settings.StopBits = settings.StopBits;
     if (ctx_.Writer) ctx_.Writer->WritePortSettings(settings);
+    portFoundElsewhere_ = settings.PortName != startPort_ ? settings.PortName : std::string();
     ctx_.Listener.PortSettingsChanged(settings);
 }
 

@@ -45,10 +45,11 @@ ReportTable GroupTable(const Document& doc, int g, int lang)
     return table;
 }
 
-ReportSection LocalInfoSection(const Document& doc, int lang, const CodePage& codes)
+// Embedded Message: what the radio says of itself.
+ReportSection RadioInfoSection(const Document& doc, int lang, const CodePage& codes)
 {
     const auto& m = doc.Record.ModelInfo;
-    ReportSection s{texts::ReportLocalInfo.In(lang), {}};
+    ReportSection s{texts::ReportMessages.In(lang), {}};
     s.Fields.push_back({texts::ReportRadioModel.In(lang), TrimRight(Shown(codes, m.RadioModel.Str()))});
     s.Fields.push_back({texts::ReportBand.In(lang), doc.BandText});
     s.Fields.push_back({texts::ReportProgDate.In(lang), ReportDateText(TrimRight(Shown(codes, m.ProgDate.Str())))});
@@ -56,9 +57,10 @@ ReportSection LocalInfoSection(const Document& doc, int lang, const CodePage& co
     return s;
 }
 
-ReportSection MessageSection(const Document& doc, int lang, const CodePage& codes)
+// Local Information: the two message lines.
+ReportSection LocalInfoSection(const Document& doc, int lang, const CodePage& codes)
 {
-    ReportSection s{texts::ReportMessages.In(lang), {}};
+    ReportSection s{texts::ReportLocalInfo.In(lang), {}};
     for (std::size_t i = 0; i < doc.Record.EmbeddedMessage.size(); ++i)
         s.Fields.push_back({texts::ReportMessageLines[i].In(lang),
                             codes.ToUtf8(ShowMessageLine(doc.Record.EmbeddedMessage[i]))});
@@ -95,7 +97,7 @@ ReportContent BuildReportContent(const Document& doc, const ReportSelection& sel
     for (int g : groups) c.Tables.push_back(GroupTable(doc, g, lang));
     if (selection.Features) c.Sections.push_back(FeatureSection(doc, lang));
     if (selection.LocalInfo) c.Sections.push_back(LocalInfoSection(doc, lang, codes));
-    if (selection.Messages) c.Sections.push_back(MessageSection(doc, lang, codes));
+    if (selection.RadioInfo) c.Sections.push_back(RadioInfoSection(doc, lang, codes));
     return c;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the printed report says, as texts in the report's language: the title
 // block, the band picture, one table per chosen group, the optional features,
-// the local information and the two message lines. The page layout and the
+// the local information (the two message lines) and the embedded message (the
+// radio's model information). The page layout and the
 // drawing are the report painter's business; everything said lives here.
 
 #include <string>
@@ -18,8 +19,8 @@ namespace mv {
 struct ReportSelection {
     std::vector<int> Groups;  // 0..5, ascending: one table each, and their tracks in the band picture
     bool Features = false;
-    bool LocalInfo = false;
-    bool Messages = false;
+    bool LocalInfo = false;  // the two message lines, as the tree's Local Information
+    bool RadioInfo = false;  // model, band, date and firmware, as the tree's Embedded Message
 };
 
 struct ReportField {
@@ -47,7 +48,7 @@ struct ReportContent {
     std::string BandTitle;
     BandPlot Band;
     std::vector<ReportTable> Tables;
-    std::vector<ReportSection> Sections;  // features, local information, message lines (as chosen)
+    std::vector<ReportSection> Sections;  // features, local information, embedded message (as chosen)
 };
 
 // The report of doc. fileName is the document's name as the title shows it,

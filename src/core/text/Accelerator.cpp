@@ -27,4 +27,15 @@ std::string StripAccelerator(std::string_view caption)
     return out;
 }
 
+std::string WithAcceleratorMark(std::string_view caption)
+{
+    if (caption.find('&') != std::string_view::npos || caption.size() < 3) return std::string(caption);
+    const std::size_t n = caption.size();
+    const char letter = caption[n - 2];
+    const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z') ||
+                          (letter >= '0' && letter <= '9');
+    if (caption[n - 3] != '(' || caption[n - 1] != ')' || !isLetter) return std::string(caption);
+    return std::string(caption.substr(0, n - 2)) + '&' + std::string(caption.substr(n - 2));
+}
+
 }  // namespace mv

@@ -60,6 +60,9 @@ constexpr TextTable MenuCaptionOf(std::string_view name)
     return {};
 }
 
+// File > Print...: opens the print list as the toolbar's Print button does.
+inline constexpr MenuCaption FilePrintCaption{"mnuFilePrint", {"&Print...", "打印(&P)..."}};
+
 // The model title: the tree's root node and the application's title.
 inline constexpr std::string_view ModelTitle = "MV-8273";
 inline constexpr std::string_view ApplicationTitle = "MV-8273";

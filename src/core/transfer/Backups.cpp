@@ -38,13 +38,18 @@ bool Newer(const BackupName& a, const BackupName& b)
 
 }  // namespace
 
+std::string BackupModelName(const std::string& model)
+{
+    std::string safeModel;
+    for (char c : model) safeModel += SafeNameChar(c) && c != '-' ? c : '_';
+    return safeModel.empty() ? "_" : safeModel;
+}
+
 std::string BackupFileName(const BackupTime& t, const std::string& model, int band)
 {
     std::string name = ZeroPadded(t.Year, 4) + '-' + ZeroPadded(t.Month, 2) + '-' + ZeroPadded(t.Day, 2) + '_' +
                        ZeroPadded(t.Hour, 2) + ZeroPadded(t.Minute, 2) + ZeroPadded(t.Second, 2) + '_';
-    std::string safeModel;
-    for (char c : model) safeModel += SafeNameChar(c) && c != '-' ? c : '_';
-    name += safeModel.empty() ? "_" : safeModel;
+    name += BackupModelName(model);
     name += "_band";
     name += ZeroPadded(band, 1);
     return name + BackupExtension;
@@ -85,6 +90,17 @@ std::vector<std::string> BackupsNewestFirst(const std::vector<std::string>& file
     std::vector<std::string> out;
     for (const auto& f : found) out.push_back(f.second);
     return out;
+}
+
+std::optional<std::string> NewestBackupOf(const std::vector<std::string>& fileNames, const std::string& model,
+                                          int band)
+{
+    const std::string wanted = BackupModelName(model);
+    for (const std::string& name : BackupsNewestFirst(fileNames)) {
+        const BackupName parsed = *ParseBackupName(name);
+        if (parsed.Model == wanted && parsed.Band == band) return name;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> BackupsToPrune(const std::vector<std::string>& fileNames, int keep)

@@ -18,6 +18,9 @@ inline constexpr const char* BackupExtension = ".img";
 // "2026-12-13_150245_8273_band0.img". Characters of the model code that do not
 // belong in a file name become "_".
 std::string BackupFileName(const BackupTime& time, const std::string& model, int band);
+// The model code as a backup's name holds it ("8273"; "_" for characters a file
+// name should not carry).
+std::string BackupModelName(const std::string& model);
 // The name itself when it is free, else "<stem>-2.img", "<stem>-3.img", ...
 template <class Taken>
 std::string FreeBackupName(const std::string& name, Taken taken)
@@ -42,6 +45,10 @@ std::optional<BackupName> ParseBackupName(const std::string& fileName);
 // Backup names newest first (by the time in the name, then the suffix); other
 // names are left out.
 std::vector<std::string> BackupsNewestFirst(const std::vector<std::string>& fileNames);
+// The newest backup taken from a radio of this model and band; nothing when
+// there is none.
+std::optional<std::string> NewestBackupOf(const std::vector<std::string>& fileNames, const std::string& model,
+                                          int band);
 // The backups beyond the newest `keep`: the ones to delete.
 std::vector<std::string> BackupsToPrune(const std::vector<std::string>& fileNames, int keep = BackupsKept);
 

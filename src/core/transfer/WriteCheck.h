@@ -1,9 +1,10 @@
 #pragma once
-// The comparison before a write and the check after it: both look at what the
-// radio holds through the document diff, so they speak of channels, features
-// and message lines rather than addresses.
+// The comparison before a write and the check after it. Both speak of channels,
+// features and message lines; the check also names by address every sent byte
+// that differs where no field explains it, so nothing that differs passes.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,23 +26,41 @@ RadioImage WriteImageOf(const Document& doc, const CodePage& codes);
 std::vector<DocumentChange> CompareBeforeWrite(const RadioImage& radio, const RadioImage& toWrite, int band,
                                                const CodePage& codes);
 
-struct VerifyReport {
-    std::vector<DocumentChange> Changes;  // written -> read back; any of them fails the check
-    std::optional<std::size_t> FirstDifference;  // the first written address whose byte differs
-    // Differing bytes where no field lives (spare bytes, slots of absent channels):
-    // listed, but a radio may normalise them.
-    std::vector<std::size_t> HarmlessDifferences;
-    bool Passed() const { return Changes.empty(); }
+// A byte the radio holds otherwise than it was written, where no field listed
+// in the report explains it.
+struct ByteDifference {
+    std::size_t Address = 0;
+    std::uint8_t Written = 0;
+    std::uint8_t Held = 0;
 };
 
-// Compares the written part (16..7647) of what was sent with what was read back.
+struct VerifyReport {
+    // The fields that differ: Old is what was written, New what the radio holds.
+    std::vector<DocumentChange> Changes;
+    // Every other differing byte (spare bytes, slots of absent channels, bits of
+    // no channel), by address.
+    std::vector<ByteDifference> OtherBytes;
+    // Every byte that was sent and reads back otherwise.
+    std::size_t DifferingBytes = 0;
+    bool Passed() const { return DifferingBytes == 0; }
+    std::size_t Differences() const { return Changes.size() + OtherBytes.size(); }
+};
+
+// Compares every byte the write sent (16..7647) with what was read back; the
+// differences are told by field where a field lives, else by address.
 VerifyReport VerifyWrite(const RadioImage& written, const RadioImage& readBack, int band, const CodePage& codes);
 
-// The report as the user reads it: the failure with the fields and the first
-// differing address, or that the radio holds what was written.
-std::string VerifyMessage(const VerifyReport& report, int languageIndex);
+// The report as the user reads it: that the radio holds what was written, or the
+// failure with one line a difference ("A 1 RX Frequency: written 28.400000, the
+// radio holds 29.400000") and then what to do (advice: a RestoreAdviceText).
+std::string VerifyMessage(const VerifyReport& report, int languageIndex, const std::string& advice = {});
 // "Nothing differs: ..." or "N differences between the radio and the document:".
 std::string CompareHeading(std::size_t differences, int languageIndex);
+// One line of the comparison before a write: "A 2 RX Frequency: 28.125000 -> 28.135000"
+// (the radio's value, then the document's).
+std::string CompareLine(const DocumentChange& change, int languageIndex);
+// Where a change lies: "A 12 RX Frequency", "Scan Mode", "Message Line 1".
+std::string ChangePlace(const DocumentChange& change);
 
 // "0x04D2 (1234)"
 std::string AddressText(std::size_t address);

@@ -7,7 +7,12 @@ namespace mv::gui {
 
 QString QtFileDialogs::GetOpenFileName(QWidget* parent, const QString& filter)
 {
-    QFileDialog dialog(parent, QString(), QString(), filter);
+    return GetOpenFileNameAt(parent, filter, {});
+}
+
+QString QtFileDialogs::GetOpenFileNameAt(QWidget* parent, const QString& filter, const DialogPlace& place)
+{
+    QFileDialog dialog(parent, place.Title, place.Folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -30,7 +35,13 @@ QString QtFileDialogs::GetSaveFileName(QWidget* parent, const QString& preset, c
 QString QtFileDialogs::GetSaveFileNameAndType(QWidget* parent, const QString& preset, const QString& filters,
                                               QString& type)
 {
-    QFileDialog dialog(parent, QString(), QString(), filters);
+    return GetSaveFileNameAndTypeAt(parent, preset, filters, type, {});
+}
+
+QString QtFileDialogs::GetSaveFileNameAndTypeAt(QWidget* parent, const QString& preset, const QString& filters,
+                                                QString& type, const DialogPlace& place)
+{
+    QFileDialog dialog(parent, place.Title, place.Folder, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("csv"));

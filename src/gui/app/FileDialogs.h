@@ -7,9 +7,28 @@ class QWidget;
 
 namespace mv::gui {
 
+// A dialog of a command: titled by the command, opened in a folder (empty: the
+// dialog's own choice).
+struct DialogPlace {
+    QString Title;
+    QString Folder;
+};
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
+    // The dialogs of a command such as File > Import Channels...: as the ones
+    // below, with the command's title, starting in place.Folder. Without a
+    // dialog of their own they are the plain ones.
+    virtual QString GetOpenFileNameAt(QWidget* parent, const QString& filter, const DialogPlace& /*place*/)
+    {
+        return GetOpenFileName(parent, filter);
+    }
+    virtual QString GetSaveFileNameAndTypeAt(QWidget* parent, const QString& preset, const QString& filters,
+                                             QString& type, const DialogPlace& /*place*/)
+    {
+        return GetSaveFileNameAndType(parent, preset, filters, type);
+    }
     // The chosen file, or an empty text when the user cancels. filter is Qt's
     // form ("Data File (*.dat)").
     virtual QString GetOpenFileName(QWidget* parent, const QString& filter) = 0;
@@ -31,6 +50,9 @@ public:
     QString GetSaveFileName(QWidget* parent, const QString& preset, const QString& filter) override;
     QString GetSaveFileNameAndType(QWidget* parent, const QString& preset, const QString& filters,
                                    QString& type) override;
+    QString GetOpenFileNameAt(QWidget* parent, const QString& filter, const DialogPlace& place) override;
+    QString GetSaveFileNameAndTypeAt(QWidget* parent, const QString& preset, const QString& filters, QString& type,
+                                     const DialogPlace& place) override;
 };
 
 }  // namespace mv::gui

@@ -15,6 +15,7 @@ std::unique_ptr<frmMain> StartUp(AppContext& ctx)
     ctx.SavedSeparator = platform::ForceDotDecimalSeparator();
     const std::string today = U(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     mv::StartUp(ctx, ctx.Paths, platform::SystemLocaleName(), today);
+    ctx.Settings.SystemEncoding = platform::SystemEncodingName();
     // The radio information is not part of the document; it starts with its defaults too.
     ctx.RadioInfo = NewEmbeddedInfo(ctx.Doc.ModelName);
     // The user's theme before the first window is made, so none is drawn twice.

@@ -24,6 +24,7 @@
 #include "core/channels/GroupOps.h"
 #include "core/base/NumberText.h"
 #include "gui/channels/frmCommChInfo.h"
+#include "core/text/CountedText.h"
 #include "core/text/ChannelOpsTexts.h"
 #include "core/text/ChannelTexts.h"
 #include "core/base/FillText.h"
@@ -145,13 +146,14 @@ void frmCommChInfo::RunRowCommand(RowCommand command)
     const int lang = ctx_.Lang();
     const int g = ctx_.Doc.Record.SelectedGroup;
     const std::vector<int> rows = TargetRows();
-    const std::string n = Num(static_cast<long long>(rows.size()));
+    const auto count = static_cast<long long>(rows.size());
+    const std::string n = Num(count);
     switch (command) {
     case RowCommand::Copy: CopyRowsToClipboard(); return;
     case RowCommand::Cut:
         if (rows.empty()) return;
         CopyRowsToClipboard();
-        PerformRowOp(FillText(texts::CapCutChannels[lang], {n}),
+        PerformRowOp(FillText(texts::CountedCutChannels.In(count, lang), {n}),
                      [&](Document& d) { return DeleteRows(d, g, rows, DeleteMode::LeaveGap, lang); });
         return;
     case RowCommand::Paste: PasteFromClipboard(PasteMode::Overwrite); return;
@@ -165,14 +167,14 @@ void frmCommChInfo::RunRowCommand(RowCommand command)
     case RowCommand::DeleteRows:
     case RowCommand::BlankRows: {
         const DeleteMode mode = command == RowCommand::DeleteRows ? DeleteMode::ShiftUp : DeleteMode::LeaveGap;
-        PerformRowOp(FillText(texts::CapDeleteRows[lang], {n}),
+        PerformRowOp(FillText(texts::CountedDeleteRows.In(count, lang), {n}),
                      [&](Document& d) { return DeleteRows(d, g, rows, mode, lang); });
         return;
     }
     case RowCommand::MoveUp:
     case RowCommand::MoveDown: {
         const int delta = command == RowCommand::MoveUp ? -1 : 1;
-        PerformRowOp(FillText(texts::CapMoveRows[lang], {n}),
+        PerformRowOp(FillText(texts::CountedMoveRows.In(count, lang), {n}),
                      [&](Document& d) { return MoveRows(d, g, rows, delta, lang); });
         return;
     }
@@ -219,7 +221,8 @@ void frmCommChInfo::MoveRowsToChannel(int channel)
     const int lang = ctx_.Lang();
     const int g = ctx_.Doc.Record.SelectedGroup;
     const std::vector<int> rows = TargetRows();
-    PerformRowOp(FillText(texts::CapMoveRows[lang], {Num(static_cast<long long>(rows.size()))}),
+    PerformRowOp(FillText(texts::CountedMoveRows.In(static_cast<long long>(rows.size()), lang),
+                          {Num(static_cast<long long>(rows.size()))}),
                  [&](Document& d) { return MoveRowsTo(d, g, rows, channel, lang); });
 }
 
@@ -232,7 +235,7 @@ void frmCommChInfo::SetColumnOfRows(int fieldCode, int position)
     int channels = 0;
     for (int r : rows) channels += FindChannelRecord(ctx_.Doc.Record, g, r) > 0 ? 1 : 0;
     const std::string title = texts::ChColumnTitles[static_cast<std::size_t>(fieldCode)].In(lang);
-    PerformRowOp(FillText(texts::CapSetColumn[lang], {title, Num(channels)}),
+    PerformRowOp(FillText(texts::CountedSetColumn.In(channels, lang), {title, Num(channels)}),
                  [&](Document& d) { return SetColumn(d, g, rows, fieldCode, position, lang); });
 }
 
@@ -243,7 +246,7 @@ void frmCommChInfo::SetTxOffsetOfRows(double offsetMHz)
     const std::vector<int> rows = TargetRows();
     int channels = 0;
     for (int r : rows) channels += FindChannelRecord(ctx_.Doc.Record, g, r) > 0 ? 1 : 0;
-    PerformRowOp(FillText(texts::CapSetColumn[lang], {texts::CapTxOffset.In(lang), Num(channels)}),
+    PerformRowOp(FillText(texts::CountedSetColumn.In(channels, lang), {texts::CapTxOffset.In(lang), Num(channels)}),
                  [&](Document& d) { return SetTxOffset(d, g, rows, offsetMHz, lang); });
 }
 
@@ -257,8 +260,8 @@ void frmCommChInfo::GroupOperation(int operation, int other)
     const int held = ChannelRecordsInUse(rec, at);
     if ((operation == 0 || operation == 1 || operation == 3) && held > 0) {
         const std::string question =
-            operation == 3 ? FillText(texts::AskClearGroup[lang], {Num(held), GroupLetter(g)})
-                           : FillText(texts::AskReplaceGroup[lang], {GroupLetter(other), Num(held), GroupLetter(g)});
+            operation == 3 ? FillText(texts::CountedClearGroup.In(held, lang), {Num(held), GroupLetter(g)})
+                           : FillText(texts::CountedReplaceGroup.In(held, lang), {GroupLetter(other), Num(held), GroupLetter(g)});
         if (ctx_.Prompt->Ask(question, PromptButtons::OkCancel, PromptIcon::Question) != PromptAnswer::Ok) return;
     }
     switch (operation) {
@@ -327,7 +330,8 @@ void frmCommChInfo::PasteFromClipboard(PasteMode mode)
         return;
     }
     const int g = ctx_.Doc.Record.SelectedGroup;
-    PerformRowOp(FillText(texts::CapPasteChannels[lang], {Num(static_cast<long long>(parsed.Rows.size()))}),
+    PerformRowOp(FillText(texts::CountedPasteChannels.In(static_cast<long long>(parsed.Rows.size()), lang),
+                          {Num(static_cast<long long>(parsed.Rows.size()))}),
                  [&](Document& d) { return PasteRows(d, g, at, parsed.Rows, mode, lang); });
 }
 

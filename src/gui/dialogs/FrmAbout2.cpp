@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "gui/app/QtText.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/AboutLayout.h"
 #include "core/text/MainTexts.h"
 
@@ -11,6 +12,7 @@ namespace mv::gui {
 FrmAbout2::FrmAbout2(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmAbout2"));
+    FitOnShow(this);
     auto* ok = new QPushButton(Q(texts::About2OkCaption), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);

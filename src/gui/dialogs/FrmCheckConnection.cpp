@@ -11,6 +11,7 @@
 #include "platform/PortDoctor.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/QtText.h"
+#include "gui/app/WindowFitting.h"
 #include "core/text/DiagTexts.h"
 
 namespace mv::gui {
@@ -19,9 +20,11 @@ FrmCheckConnection::FrmCheckConnection(AppContext& ctx, SerialTrace* trace, QWid
     : QDialog(parent), ctx_(ctx), doctor_(new PortDoctor(this))
 {
     setObjectName(QStringLiteral("FrmCheckConnection"));
+    FitOnShow(this);
     const int lang = ctx.Lang();
     setWindowTitle(Q(texts::CapCheckConnection, lang));
     doctor_->SetTrace(trace);
+    doctor_->SetReader({lang, true});
 
     label_ = new QLabel(Q(texts::CapCheckPort, lang), this);
     port_ = new QComboBox(this);

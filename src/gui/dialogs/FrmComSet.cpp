@@ -9,6 +9,7 @@
 #include "gui/app/ButtonCaptions.h"
 #include "gui/app/QtText.h"
 #include "gui/app/SettingsStore.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/ListDialogLayout.h"
 #include "core/text/SharedTexts.h"
 
@@ -31,6 +32,7 @@ QString ComboTextMatch(const QStringList& list, const QString& text)
 FrmComSet::FrmComSet(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("FrmComSet"));
+    FitOnShow(this);
     const int lang = ctx_.Lang();
     setWindowTitle(Q(texts::CapCommunicationPort, lang));
 

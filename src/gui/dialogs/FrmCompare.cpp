@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/QtText.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/TableFit.h"
 #include "core/text/SharedTexts.h"
 #include "core/text/TransferTexts.h"
@@ -15,21 +16,10 @@
 
 namespace mv::gui {
 
-namespace {
-
-// "A 12 RX Frequency", "Scan Mode", "Message Line 1".
-QString Where(const DocumentChange& c)
-{
-    const std::string line = FormatChange(c);
-    const auto colon = line.find(": ");
-    return Q(colon == std::string::npos ? line : line.substr(0, colon));
-}
-
-}  // namespace
-
 FrmCompare::FrmCompare(const std::vector<DocumentChange>& changes, int lang, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmCompare"));
+    FitOnShow(this);
     setWindowTitle(Q(texts::CapCompare, lang));
     setModal(true);
 
@@ -46,7 +36,7 @@ FrmCompare::FrmCompare(const std::vector<DocumentChange>& changes, int lang, QWi
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int row = 0; row < static_cast<int>(changes.size()); ++row) {
         const DocumentChange& c = changes[static_cast<std::size_t>(row)];
-        table_->setItem(row, 0, new QTableWidgetItem(Where(c)));
+        table_->setItem(row, 0, new QTableWidgetItem(Q(ChangePlace(c))));
         table_->setItem(row, 1, new QTableWidgetItem(Q(c.Old)));
         table_->setItem(row, 2, new QTableWidgetItem(Q(c.New)));
     }

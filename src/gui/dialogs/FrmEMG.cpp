@@ -14,6 +14,7 @@
 #include "gui/app/ButtonCaptions.h"
 #include "gui/app/QtText.h"
 #include "gui/app/Twips.h"
+#include "gui/app/WindowFitting.h"
 #include "core/text/InfoTexts.h"
 
 namespace mv::gui {
@@ -49,6 +50,7 @@ int InfoLanguage(int languageIndex) { return languageIndex == 1 ? 1 : 2; }
 FrmEMG::FrmEMG(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("FrmEMG"));
+    FitOnShow(this);
     const int lang = ctx_.Lang();
     setWindowTitle(Q(texts::InfoCaption(texts::CapEmbeddedInfoWindow, lang)));
 

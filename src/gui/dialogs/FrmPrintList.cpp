@@ -15,6 +15,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/QtText.h"
+#include "gui/app/WindowFitting.h"
 #include "core/document/DateStamp.h"
 #include "core/radio/CodePage.h"
 #include "core/report/GroupSelection.h"
@@ -51,6 +52,7 @@ FrmPrintList::FrmPrintList(AppContext& ctx, QWidget* parent)
 {
     const int lang = ctx_.Lang();
     setObjectName(QStringLiteral("FrmPrintList"));
+    FitOnShow(this);
     setWindowTitle(Q(texts::PrintListCaption, lang));
     report::SetReportPage(*printer_);
 
@@ -145,7 +147,7 @@ std::optional<ReportSelection> FrmPrintList::Selection()
     }
     selection.Features = checks_[Features]->isChecked();
     selection.LocalInfo = checks_[LocalInfo]->isChecked();
-    selection.Messages = checks_[Messages]->isChecked();
+    selection.RadioInfo = checks_[Messages]->isChecked();
     return selection;
 }
 

@@ -9,6 +9,7 @@
 
 #include "gui/app/QtText.h"
 #include "gui/app/Twips.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/ProgressTexts.h"
 #include "core/text/SharedTexts.h"
 #include "core/text/TransferTexts.h"
@@ -42,6 +43,7 @@ FrmProgress::FrmProgress(int jobKind, int languageIndex, std::function<void()> o
     : QDialog(parent), languageIndex_(languageIndex), onLoad_(std::move(onLoad))
 {
     setObjectName(QStringLiteral("FrmProgress"));
+    FitOnShow(this);
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(WindowWidth, WindowHeight);

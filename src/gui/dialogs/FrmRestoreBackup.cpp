@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/QtText.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/TableFit.h"
 #include "core/document/DocumentOps.h"
 #include "core/text/SharedTexts.h"
@@ -14,10 +15,12 @@
 
 namespace mv::gui {
 
-FrmRestoreBackup::FrmRestoreBackup(std::vector<platform::BackupEntry> backups, int lang, QWidget* parent)
+FrmRestoreBackup::FrmRestoreBackup(std::vector<platform::BackupEntry> backups, int lang, QWidget* parent,
+                                   const QString& selected)
     : QDialog(parent), backups_(std::move(backups))
 {
     setObjectName(QStringLiteral("FrmRestoreBackup"));
+    FitOnShow(this);
     setWindowTitle(Q(texts::CapRestoreBackup, lang));
     setModal(true);
 
@@ -40,7 +43,10 @@ FrmRestoreBackup::FrmRestoreBackup(std::vector<platform::BackupEntry> backups, i
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
     FitTableToContents(table_);
-    if (!backups_.empty()) table_->selectRow(0);
+    int first = 0;
+    for (int row = 0; row < static_cast<int>(backups_.size()); ++row)
+        if (!selected.isEmpty() && backups_[static_cast<std::size_t>(row)].Path == selected) first = row;
+    if (!backups_.empty()) table_->selectRow(first);
 
     restore_ = new QPushButton(Q(texts::CapRestore, lang), this);
     restore_->setObjectName(QStringLiteral("CommandRestore"));
@@ -63,9 +69,15 @@ FrmRestoreBackup::FrmRestoreBackup(std::vector<platform::BackupEntry> backups, i
 
 QString FrmRestoreBackup::ChosenPath() const
 {
+    const platform::BackupEntry* chosen = Chosen();
+    return chosen ? chosen->Path : QString();
+}
+
+const platform::BackupEntry* FrmRestoreBackup::Chosen() const
+{
     const int row = table_->currentRow();
-    if (row < 0 || row >= static_cast<int>(backups_.size())) return {};
-    return backups_[static_cast<std::size_t>(row)].Path;
+    if (row < 0 || row >= static_cast<int>(backups_.size())) return nullptr;
+    return &backups_[static_cast<std::size_t>(row)];
 }
 
 }  // namespace mv::gui

@@ -9,6 +9,7 @@
 #include "gui/app/ButtonCaptions.h"
 #include "gui/app/QtText.h"
 #include "gui/app/SettingsStore.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/ListDialogLayout.h"
 #include "core/text/MainTexts.h"
 #include "core/text/SharedTexts.h"
@@ -18,6 +19,7 @@ namespace mv::gui {
 FrmSetLanguage::FrmSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("FrmSetLanguage"));
+    FitOnShow(this);
     const int lang = ctx_.Lang();
     setWindowTitle(Q(texts::CapLanguageSetup, lang));
 
@@ -31,9 +33,9 @@ FrmSetLanguage::FrmSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(paren
 
     LayOutListDialog(this, label_, combo_, ok, cancel);
 
-    // The names in the current language; a system that is not Chinese offers English only.
+    // The names in the current language; a system that cannot show Chinese offers English only.
     combo_->addItem(Q(texts::LangNameEnglish, lang));
-    if (ctx_.Settings.SystemLanguage != 1) combo_->addItem(Q(texts::LangNameChinese, lang));
+    if (OffersChinese(ctx_.Settings)) combo_->addItem(Q(texts::LangNameChinese, lang));
     combo_->setCurrentIndex(combo_->findText(Q(texts::LangOwnName, lang)));
     combo_->installEventFilter(this);
 

@@ -4,6 +4,7 @@
 
 #include "gui/app/AppContext.h"
 #include "gui/app/QtText.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/AboutLayout.h"
 #include "core/text/MainTexts.h"
 
@@ -13,6 +14,7 @@ frmAbout::frmAbout(AppContext& ctx, QWidget* parent, SystemInfoTool tool)
     : QDialog(parent), ctx_(ctx), tool_(std::move(tool))
 {
     setObjectName(QStringLiteral("frmAbout"));
+    FitOnShow(this);
     auto* ok = new QPushButton(Q(texts::AboutOkCaption), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);

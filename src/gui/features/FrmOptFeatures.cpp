@@ -16,6 +16,7 @@
 #include "gui/app/DocumentEdits.h"
 #include "gui/app/QtText.h"
 #include "gui/app/Twips.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/editors/ChannelGridColumns.h"
 #include "gui/editors/EditorRegistry.h"
 #include "gui/features/CloseEditor.h"
@@ -50,11 +51,25 @@ FrmOptFeatures::FrmOptFeatures(AppContext& ctx, QMdiArea* area, QWidget* parent)
     : QWidget(parent), ctx_(ctx), area_(area)
 {
     setObjectName(QStringLiteral("FrmOptFeatures"));
-    auto* columns = new QHBoxLayout(this);
-    columns->setContentsMargins(WindowMargin, WindowMargin, WindowMargin, WindowMargin);
+    // The lists scroll where the window cannot show them all; Close stays in sight below them.
+    auto* body = new QWidget(this);
+    auto* columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(BuildLeftColumn(), 0, Qt::AlignTop);
     columns->addSpacing(12);
     columns->addWidget(BuildRightColumn());
+
+    auto* close = new QPushButton(this);
+    close->setObjectName(QStringLiteral("CommandClose"));
+    connect(close, &QPushButton::clicked, this, [this] { CloseEditor(this); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(WindowMargin, WindowMargin, WindowMargin, WindowMargin);
+    layout->addWidget(new FittingScrollArea(body, this), 1);
+    layout->addLayout(buttons);
 
     FillOptionLists();
     ShowOptionCaptions();
@@ -107,14 +122,6 @@ QWidget* FrmOptFeatures::BuildRightColumn()
     layout->addSpacing(6);
     layout->addLayout(lists);
     layout->addStretch(1);
-
-    auto* close = new QPushButton(column);
-    close->setObjectName(QStringLiteral("CommandClose"));
-    connect(close, &QPushButton::clicked, this, [this] { CloseEditor(this); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
     return column;
 }
 

@@ -50,12 +50,14 @@ std::string Diagnostics::ReportText()
     in.StopBits = ctx.Settings.StopBits;
     in.ExtraPorts = ConfiguredExtraPorts(ctx.Paths.SettingsFile);
     PortDoctor doctor;
+    doctor.SetReader({ctx.Lang(), true});
     doctor.RunLocalChecks(ctx.Settings.PortName, in.ExtraPorts);
     for (const auto& p : doctor.Ports()) in.PortLines.push_back(FormatPortLine(p));
     in.DoctorText = lastDoctorText_.empty() ? doctor.Text() : lastDoctorText_;
     in.TraceText = trace_.Text();
     in.Model = ctx.Doc.ModelName;
     in.Band = ctx.Doc.BandText;
+    in.LanguageIndex = ctx.Lang();
     return FormatDiagnosticReport(in);
 }
 

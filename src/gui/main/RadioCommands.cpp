@@ -15,6 +15,8 @@
 #include "gui/dialogs/FrmEMG.h"
 #include "gui/dialogs/FrmRestoreBackup.h"
 #include "core/base/FillText.h"
+#include "core/document/DocumentOps.h"
+#include "core/radio/Identification.h"
 #include "core/text/SharedTexts.h"
 #include "core/text/TransferTexts.h"
 #include "core/transfer/Progress.h"
@@ -38,6 +40,8 @@ JobRunner& RadioCommands::Runner()
         runner_ = std::make_unique<JobRunner>(job);
         runner_->Link().SetTrace(&main_.Diag().Trace());
         runner_->Job().SetBackupStore(&Backups());
+        // The advice after a partly written radio opens Program > Restore Backup.
+        runner_->Job().SetRestoreInWindow(true);
         if (ctx.ListPorts)
             runner_->Link().SetPortLister([&ctx] {
                 std::vector<std::string> ports;
@@ -115,11 +119,16 @@ void RadioCommands::TimerWrite_Timer()
     StartWritePhase(true, nullptr);
 }
 
-void RadioCommands::StartWritePhase(bool ask, const RadioImage* image)
+void RadioCommands::StartWritePhase(bool ask, const RadioImage* image, const std::string& question)
 {
     JobOptions options;
     options.Ask = ask;
+    options.Question = question;
     options.CompletedMessage = !TransferFlag("mnuVerifyAfterWrite");
+    if (closing_) {
+        phase_ = Phase::None;
+        return;
+    }
     phase_ = Phase::Write;
     ProgrammingJob& job = Runner().Job();
     const bool started = image ? job.StartImageWrite(*image, options) : job.StartWrite(options);
@@ -132,13 +141,23 @@ void RadioCommands::StartLookOnlyRead(Phase phase)
     options.Ask = false;
     options.IntoDocument = false;
     options.CompletedMessage = false;
+    // The comparison refuses a radio of another model or band before any list.
+    options.IdentifyAsWrite = phase == Phase::CompareRead;
+    if (closing_) {
+        phase_ = Phase::None;
+        return;
+    }
     phase_ = phase;
     ProgrammingJob& job = Runner().Job();
-    // The read-back after a write is not a backup: it holds what the user just wrote.
+    // The read-back after a write is not a backup: it holds what the user just
+    // wrote. The store is given back when the read has ended (JobEnded): the
+    // backup is kept at the end of a read, not at its start.
     job.SetBackupStore(phase == Phase::VerifyRead ? nullptr : &Backups());
     const bool started = job.StartRead(options);
-    job.SetBackupStore(&Backups());
-    if (!started) phase_ = Phase::None;
+    if (!started) {
+        job.SetBackupStore(&Backups());
+        phase_ = Phase::None;
+    }
 }
 
 void RadioCommands::AfterCompareRead()
@@ -153,7 +172,7 @@ void RadioCommands::AfterCompareRead()
         return;
     }
     FrmCompare window(changes, ctx.Lang(), &main_);
-    if (window.exec() != QDialog::Accepted) {
+    if (window.exec() != QDialog::Accepted || closing_) {
         phase_ = Phase::None;
         return;
     }
@@ -170,15 +189,19 @@ void RadioCommands::AfterVerifyRead(bool success)
                          PromptIcon::Warning);
         return;
     }
-    const VerifyReport report = VerifyWrite(written_, Runner().Job().Image(), writtenBand_, *ctx.Codes);
-    if (report.Passed())
+    ProgrammingJob& job = Runner().Job();
+    const VerifyReport report = VerifyWrite(written_, job.Image(), writtenBand_, *ctx.Codes);
+    if (report.Passed()) {
         ctx.Prompt->Tell(texts::MsgCompleted.In(2, ctx.Lang()) + "\r\n" + VerifyMessage(report, ctx.Lang()),
                          PromptIcon::Information);
-    else
-        ctx.Prompt->Tell(VerifyMessage(report, ctx.Lang()), PromptIcon::Error);
+        return;
+    }
+    const RestoreAdvice advice = job.AdviceForThisRadio();
+    ctx.Prompt->Tell(VerifyMessage(report, ctx.Lang(), RestoreAdviceText(advice, ctx.Lang())), PromptIcon::Error);
+    if (advice.BackupPath && !closing_) RestoreBackup(Q(*advice.BackupPath));
 }
 
-void RadioCommands::RestoreBackup()
+void RadioCommands::RestoreBackup(const QString& selected)
 {
     if (JobRunning()) return;
     AppContext& ctx = main_.Context();
@@ -187,16 +210,32 @@ void RadioCommands::RestoreBackup()
         ctx.Prompt->Tell(texts::MsgNoBackups.In(ctx.Lang()), PromptIcon::Information);
         return;
     }
-    FrmRestoreBackup window(std::move(list), ctx.Lang(), &main_);
-    if (window.exec() != QDialog::Accepted || window.ChosenPath().isEmpty()) return;
+    FrmRestoreBackup window(std::move(list), ctx.Lang(), &main_, selected);
+    if (window.exec() != QDialog::Accepted || !window.Chosen()) return;
+    const platform::BackupEntry chosen = *window.Chosen();
     RadioImage image{};
     QString error;
-    if (!platform::ReadRadioImageFile(window.ChosenPath(), image, error)) {
+    if (!platform::ReadRadioImageFile(chosen.Path, image, error)) {
         ctx.Prompt->Tell(FillText(texts::MsgBackupUnreadable.In(ctx.Lang()), {U(error)}), PromptIcon::Error);
         return;
     }
+    // The question names what goes into the radio: the backup's time, model and band.
+    const std::string question =
+        FillText(texts::MsgRestoreQuestion.In(ctx.Lang()),
+                 {BackupTimeText(chosen.Name.Time), DisplayModel(chosen.Name.Model), BandTextFromIndex(chosen.Name.Band)});
     StartingJob();
-    StartWritePhase(true, &image);
+    StartWritePhase(true, &image, question);
+}
+
+bool RadioCommands::StopForClosing()
+{
+    closing_ = true;
+    if (!runner_ || !runner_->Job().Running()) {
+        phase_ = Phase::None;
+        return false;
+    }
+    runner_->Job().Cancel();
+    return true;
 }
 
 void RadioCommands::StartRadioInfoRead()
@@ -274,6 +313,17 @@ void RadioCommands::PortSettingsChanged(const PortSettings&)
 void RadioCommands::JobEnded(JobKind kind, bool success)
 {
     qCInfo(lcJob) << "job" << static_cast<int>(kind) << (success ? "completed" : "did not complete");
+    if (closing_) {
+        // The program is ending: no next phase, no window.
+        if (runner_) runner_->Job().SetBackupStore(&Backups());
+        phase_ = Phase::None;
+        Q_EMIT jobEnded(static_cast<int>(kind), success);
+        return;
+    }
+    // The closing message named the backup of this radio: its window follows with it selected.
+    const std::string advised = runner_ ? runner_->Job().AdvisedBackup() : std::string();
+    if (!success && kind == JobKind::Write && !advised.empty())
+        QTimer::singleShot(0, this, [this, advised] { RestoreBackup(Q(advised)); });
     // The next job of the command starts from the event loop, once this one has
     // closed its port and returned.
     switch (phase_) {
@@ -291,6 +341,7 @@ void RadioCommands::JobEnded(JobKind kind, bool success)
         }
         break;
     case Phase::VerifyRead:
+        Runner().Job().SetBackupStore(&Backups());
         QTimer::singleShot(0, this, [this, success] { AfterVerifyRead(success); });
         break;
     case Phase::None:

@@ -37,8 +37,13 @@ public:
     void TimerWrite_Timer();
     // The radio-information read (no question, no progress window); FrmEMG follows.
     void StartRadioInfoRead();
-    // Program > Restore Backup...: the list, then the chosen image is written.
-    void RestoreBackup();
+    // Program > Restore Backup...: the list (with this backup selected, when one is
+    // named), then the chosen image is written after a question that names it.
+    void RestoreBackup(const QString& selected = QString());
+    // The program is asked to end (SIGTERM, SIGHUP): a running job ends cleanly
+    // (the radio leaves programming mode) and the command starts no next phase.
+    // True when a job was running: jobEnded follows.
+    bool StopForClosing();
 
     // "mnuCompareBeforeWrite" and "mnuVerifyAfterWrite", as the user's store keeps them.
     bool TransferFlag(const char* name) const;
@@ -77,7 +82,7 @@ private:
     // The jobs of one write command, in order.
     enum class Phase { None, CompareRead, Write, VerifyRead };
 
-    void StartWritePhase(bool ask, const RadioImage* image);
+    void StartWritePhase(bool ask, const RadioImage* image, const std::string& question = {});
     void AfterCompareRead();
     void AfterVerifyRead(bool success);
     void StartLookOnlyRead(Phase phase);
@@ -90,6 +95,7 @@ private:
     Phase phase_ = Phase::None;
     RadioImage written_{};
     int writtenBand_ = 0;
+    bool closing_ = false;
 };
 
 }  // namespace mv::gui

@@ -31,6 +31,7 @@
 #include "gui/main/ChannelFinder.h"
 #include "gui/main/Diagnostics.h"
 #include "gui/main/RadioCommands.h"
+#include "gui/main/SignalClose.h"
 #include "gui/main/ToolbarIcons.h"
 #include "gui/main/TreePane.h"
 #include "core/text/HistoryTexts.h"
@@ -46,6 +47,8 @@ constexpr int InitialPaneWidthTwips = 3300;
 constexpr int MinPaneWidthTwips = 300;
 // The title bar's height while the window manager has not told it yet.
 constexpr int AssumedTitleBarHeight = 32;
+// The width of the frame's sides while the window manager has not told it yet.
+constexpr int AssumedFrameSide = 4;
 // Room around the channel window on a first start.
 constexpr int ChildAreaSlack = 4;
 
@@ -76,6 +79,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
 
     radio_ = new RadioCommands(*this);
     diag_ = new Diagnostics(*this);
+    signalClose_ = new SignalClose(*this);
     switcher_ = std::make_unique<platform::ProcessSwitcher>(
         ctx_.Paths, platform::ProcessSwitcher::Hooks{[this] { return SaveChangesFirst(); },
                                                      [this] { radio_->ClosePort(); },
@@ -101,8 +105,9 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(c
 
 frmMain::~frmMain()
 {
-    // Ending here is a clean end: nothing is left to recover.
-    if (recovery_) recovery_->Remove();
+    // Ending here is a clean end: nothing is left to recover, unless a signal
+    // ended the program with the document modified.
+    if (recovery_ && !keepRecoveryCopy_) recovery_->Remove();
     if (ctx_.Edits == edits_) ctx_.Edits = nullptr;
 }
 
@@ -176,8 +181,8 @@ void frmMain::ShowPortPanel()
 
 void frmMain::Load()
 {
-    const bool firstStart = !ctx_.Store->HasPlacement();
-    PlaceMainWindow(false);
+    // A placement stored at another scale, or one this screen cannot hold, counts as none.
+    const bool firstStart = !PlaceMainWindow(!ctx_.Store->HasPlacement());
     ApplyMainCaptions();
     pane_->Rebuild(ctx_.Lang());
     LoadNewDoc1();
@@ -187,23 +192,33 @@ void frmMain::Load()
     OfferRecovery();
 }
 
-void frmMain::PlaceMainWindow(bool firstStart)
+bool frmMain::PlaceMainWindow(bool firstStart)
 {
+    // The frame's sides and bottom take room beside the inside too.
+    const int knownSide = geometry().left() - frameGeometry().left();
+    const int side = isVisible() && knownSide > 0 ? knownSide : AssumedFrameSide;
     std::vector<PixelRect> screens;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect a = screen->availableGeometry();
-        const PixelRect r{a.x(), a.y(), a.width(), a.height()};
+        const PixelRect r{a.x() + side, a.y(), a.width() - 2 * side, a.height() - side};
         if (screen == primary)
             screens.insert(screens.begin(), r);
         else
             screens.push_back(r);
     }
     const WindowPlacement stored = ctx_.Store->ReadPlacement();
+    const int known = frameGeometry().height() - geometry().height();
+    const int titleBar = isVisible() && known > 0 ? known : AssumedTitleBarHeight;
     std::optional<FramePlacement> saved;
     if (!firstStart)
         saved = FramePlacement{TwipsToPixels(stored.Left), TwipsToPixels(stored.Top), TwipsToPixels(stored.Width),
                                TwipsToPixels(stored.Height)};
+    if (saved && ((stored.ScalePercent > 0 && stored.ScalePercent != ScalePercent()) ||
+                  !SavedPlacementFits(*saved, screens, titleBar))) {
+        saved.reset();
+        firstStart = true;
+    }
 
     QSize wanted(TwipsToPixels(WindowPlacement{}.Width), TwipsToPixels(WindowPlacement{}.Height));
     if (firstStart) {
@@ -218,12 +233,17 @@ void frmMain::PlaceMainWindow(bool firstStart)
                            (statusBar()->isHidden() ? 0 : statusBar()->sizeHint().height()) + child.height() + frame;
         wanted = wanted.expandedTo(QSize(width, height));
     }
-    const int known = frameGeometry().height() - geometry().height();
-    const int titleBar = isVisible() && known > 0 ? known : AssumedTitleBarHeight;
     const FramePlacement p = FitMainWindow(saved, screens, wanted.width(), wanted.height(), titleBar);
     // Placed by its frame, so a stored top is where the title bar goes.
     resize(p.Width, p.Height);
     move(p.Left, p.Top);
+    return saved.has_value();
+}
+
+int frmMain::ScalePercent() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(screen->devicePixelRatio() * 100 + 0.5) : 100;
 }
 
 void frmMain::OnSplitterDragged(int dx)
@@ -247,6 +267,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize) {
         const auto* resize = static_cast<QResizeEvent*>(event);
         FollowChildArea(resize->oldSize(), resize->size());
+        FitEditorWindows();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -300,23 +321,36 @@ void frmMain::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!SaveChangesFirst()) {
+    if (leavingBySignal_) {
+        // Nobody is there to answer the unsaved-changes question: the recovery
+        // copy keeps a modified document for the next start.
+        StoreOpenEdits();
+        recoveryTimer_.stop();
+        KeepRecoveryCopy();
+        keepRecoveryCopy_ = IsDocumentModified(ctx_.Doc);
+    } else if (!SaveChangesFirst()) {
         event->ignore();
         return;
     }
     if (!isMinimized()) StorePlacement();
     platform::RestoreDecimalSeparator(ctx_.SavedSeparator);
     recoveryTimer_.stop();
-    recovery_->Remove();
+    if (!keepRecoveryCopy_) recovery_->Remove();
     event->accept();
+}
+
+void frmMain::CloseForSignal()
+{
+    leavingBySignal_ = true;
+    close();
 }
 
 void frmMain::StorePlacement()
 {
     // The frame's corner and the inside size, as PlaceMainWindow applies them.
     const QPoint corner = pos();
-    ctx_.Store->WritePlacement(
-        {PixelsToTwips(corner.x()), PixelsToTwips(corner.y()), PixelsToTwips(width()), PixelsToTwips(height())});
+    ctx_.Store->WritePlacement({PixelsToTwips(corner.x()), PixelsToTwips(corner.y()), PixelsToTwips(width()),
+                                PixelsToTwips(height()), ScalePercent()});
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)

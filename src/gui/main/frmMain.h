@@ -37,6 +37,7 @@ class DocumentEdits;
 class FrmFind;
 class FrmUserGuide;
 class RadioCommands;
+class SignalClose;
 class SplitterBar;
 class TreePane;
 
@@ -59,6 +60,8 @@ public:
     void OpenEditorWindow(const QString& name);
     void CloseEditorWindows();
     void CascadeEditorWindows();
+    // Every editor window but the channel window inside the visible child area.
+    void FitEditorWindows();
     // Sets the window caption to the document's caption.
     void ShowDocumentCaption();
     // Status-bar panel 3: the port.
@@ -90,6 +93,10 @@ public:
     void FileSave();
     void FileSaveAs();
     void FileExit();
+    // The system asked the program to end (SIGTERM, SIGHUP; SignalClose.h): closes
+    // as File > Exit does, without the unsaved-changes question, keeping the
+    // recovery copy of a modified document.
+    void CloseForSignal();
     void InitialSetting();
     void CommunicationPort();
     void LanguageSetup();
@@ -176,7 +183,10 @@ private:
     void StorePlacement();
     // The stored placement where it still fits the screens; on a first start a
     // size that holds the channel window, centred.
-    void PlaceMainWindow(bool firstStart);
+    // Returns whether the stored placement was used.
+    bool PlaceMainWindow(bool firstStart);
+    // The primary screen's scale in percent (200 at QT_SCALE_FACTOR=2).
+    int ScalePercent() const;
     bool OpenChosenFile(const QString& chosen);
     void NoteRecentFile(const QString& path);
     void UpdateRecentMenu();
@@ -209,6 +219,9 @@ private:
     Diagnostics* diag_ = nullptr;
     std::unique_ptr<platform::ProcessSwitcher> switcher_;
     bool leavingAtOnce_ = false;
+    SignalClose* signalClose_ = nullptr;
+    bool leavingBySignal_ = false;
+    bool keepRecoveryCopy_ = false;  // a modified document left by a signal
     DocumentEdits* edits_ = nullptr;
     std::unique_ptr<platform::RecoveryFile> recovery_;
     QTimer recoveryTimer_;

@@ -19,7 +19,9 @@
 #include "gui/dialogs/FrmImportGroups.h"
 #include "gui/main/frmMain.h"
 #include "core/text/ChannelTexts.h"
+#include "core/text/CountedText.h"
 #include "core/text/ExchangeTexts.h"
+#include "core/channels/ChannelOps.h"
 #include "core/text/HistoryTexts.h"
 #include "core/text/ImportTexts.h"
 
@@ -44,6 +46,17 @@ std::string ChannelCount(std::size_t n, int lang)
     return n == 1 ? texts::ImpOneChannel.In(lang) : FillText(texts::ImpChannels[lang], {FormatInteger(static_cast<long long>(n))});
 }
 
+// The dialog of a command: its menu caption without the access key, opened
+// beside the open data file (an untitled document leaves the folder to the dialog).
+DialogPlace CommandPlace(const Document& doc, const TextTable& caption, int lang)
+{
+    std::string title = texts::PlainCaption(caption[lang]);
+    while (!title.empty() && title.back() == '.') title.pop_back();
+    DialogPlace place{Q(title), QString()};
+    if (!doc.IsUntitled) place.Folder = QFileInfo(Q(doc.DocumentPath)).absolutePath();
+    return place;
+}
+
 }  // namespace
 
 void frmMain::ReplaceDocumentRecord(const DataFileRecord& record, const std::string& caption)
@@ -58,7 +71,8 @@ void frmMain::ImportChannels()
     const int lang = ctx_.Lang();
     const QString filters = Q(texts::FilterOwnCsv, lang) + QStringLiteral(";;") + Q(texts::FilterChirpCsv, lang) +
                             QStringLiteral(";;") + Q(texts::FilterDataFile, lang);
-    const QString chosen = ctx_.Dialogs->GetOpenFileName(this, filters);
+    const QString chosen =
+        ctx_.Dialogs->GetOpenFileNameAt(this, filters, CommandPlace(ctx_.Doc, texts::ExchangeMenuCaptions[0].second, lang));
     if (chosen.isEmpty()) return;
 
     int g = DefaultImportGroup(ctx_.Doc);
@@ -131,16 +145,24 @@ void frmMain::ExportChannels()
     const QString preset = QFileInfo(Q(ctx_.Doc.DocumentPath)).completeBaseName() + QLatin1Char('-') +
                            Q(texts::ChGroupLetters[static_cast<std::size_t>(g)]) + QStringLiteral(".csv");
     QString type;
-    const QString chosen = ctx_.Dialogs->GetSaveFileNameAndType(this, preset, filters, type);
+    const QString chosen = ctx_.Dialogs->GetSaveFileNameAndTypeAt(
+        this, preset, filters, type, CommandPlace(ctx_.Doc, texts::ExchangeMenuCaptions[1].second, lang));
     if (chosen.isEmpty()) return;
     const ChannelListLayout layout = type == own || type.isEmpty() ? ChannelListLayout::Own : ChannelListLayout::Chirp;
     const std::string text = WriteChannelList(ctx_.Doc, layout, g);
 
     // Beside, then replace: a failed write leaves the old file as it was.
     std::string reason;
-    if (!WriteFileAtomically(QFile::encodeName(chosen).toStdString(), text, &reason))
+    if (!WriteFileAtomically(QFile::encodeName(chosen).toStdString(), text, &reason)) {
         ctx_.Prompt->Tell('"' + U(QFileInfo(chosen).fileName()) + "\" " + texts::MsgExportFailed.In(lang) + " " + reason,
                           PromptIcon::Warning);
+        return;
+    }
+    const long long n = ChannelRecordsInUse(ctx_.Doc.Record, g);
+    ctx_.Prompt->Tell(FillText(texts::MsgExportDone.In(n, lang),
+                               {FormatInteger(n), std::string(texts::ChGroupLetters[static_cast<std::size_t>(g)]),
+                                U(QDir::toNativeSeparators(chosen))}),
+                      PromptIcon::Information);
 }
 
 }  // namespace mv::gui

@@ -35,8 +35,8 @@ struct MenuSpec {
 };
 
 const MenuSpec MenuBar[] = {
-    {"mnuFile", {"mnuFileNew", "mnuFileNewFromPlan", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport", "mnuFileExport", "",
-                 "mnuFileExit"}},
+    {"mnuFile", {"mnuFileNew", "mnuFileNewFromPlan", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport",
+                 "mnuFileExport", "", "mnuFilePrint", "", "mnuFileExit"}},
     {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuEditFind", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
                  // The channel grid's row commands (frmMainEdit.cpp).
                  "", "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditPasteInsert", "", "mnuEditInsertRow",
@@ -128,6 +128,7 @@ void frmMain::BuildMenus()
     keys("mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S));
     keys("mnuFileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     keys("mnuFileExit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    keys("mnuFilePrint", QKeySequence(Qt::CTRL | Qt::Key_P));
 
     on("mnuFileNew", [this] { FileNew(); });
     on("mnuFileOpen", [this] { FileOpen(); });
@@ -137,6 +138,7 @@ void frmMain::BuildMenus()
     on("mnuFileNewFromPlan", [this] { NewFromChannelPlan(); });
     on("mnuFileImport", [this] { ImportChannels(); });
     on("mnuFileExport", [this] { ExportChannels(); });
+    on("mnuFilePrint", [this] { PrintList(); });
     on("mnuChannelInfo", [this] { OpenEditorWindow(NameChannelWindow); });
     on("mnuOptFeature", [this] { OpenEditorWindow(NameOptFeatures); });
     on("mnuEmbeddedMsg", [this] { OpenEditorWindow(NameLocalInformation); });
@@ -207,8 +209,10 @@ void frmMain::ApplyMainCaptions()
     panels_[1]->setText(Q(ctx_.Doc.ModelName) + QLatin1Char('[') + Q(ctx_.Doc.BandText) + QLatin1Char(']'));
     LoadBKPic();
     ShowDocumentCaption();
+    // Alt and the bracketed letter open a menu in either language.
     for (const auto& caption : texts::MenuCaptions)
-        if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
+        if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(WithAcceleratorMark(caption.Text[lang])));
+    actions_.value(Q(texts::FilePrintCaption.Name))->setText(Q(texts::FilePrintCaption.Text, lang));
     for (const auto& caption : texts::DiagMenuCaptions)
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
     for (const auto& [name, caption] : texts::ExchangeMenuCaptions)

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "gui/app/AppContext.h"
+#include "gui/app/WindowFitting.h"
 #include "gui/dialogs/FrmAbout2.h"
 #include "gui/dialogs/FrmComSet.h"
 #include "gui/dialogs/FrmPrintList.h"
@@ -47,6 +48,17 @@ void frmMain::CloseEditorWindows()
 void frmMain::CascadeEditorWindows()
 {
     mdiArea_->cascadeSubWindows();
+    FitEditorWindows();
+}
+
+void frmMain::FitEditorWindows()
+{
+    // The channel window is sized by the area's own rules (FollowChildArea);
+    // every other window keeps inside the visible area and scrolls its own controls.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() != NameChannelWindow && !sub->isMaximized() &&
+            !sub->isMinimized())
+            FitInArea(sub, mdiArea_);
 }
 
 void frmMain::OnTreeNode(const QString& key)

@@ -53,7 +53,10 @@ TEST(WindowFit, PlacementOutsideEveryScreenFallsBackToTheCentredDefault)
     for (const FramePlacement& saved : {FramePlacement{1500, 100, 900, 600},  // the unplugged second screen
                                         FramePlacement{-2000, 100, 900, 600}, FramePlacement{100, 5000, 900, 600},
                                         FramePlacement{100, -700, 900, 600},  // title bar above the screen
-                                        FramePlacement{100, 100, 0, 0}}) {
+                                        FramePlacement{100, 100, 0, 0},
+                                        // stored at a smaller scale: larger than the screen now
+                                        FramePlacement{100, 100, 1400, 600}, FramePlacement{0, 0, 1000, 760}}) {
+        EXPECT_FALSE(SavedPlacementFits(saved, OneScreen, TitleBar));
         const FramePlacement p = FitMainWindow(saved, OneScreen, 1000, 700, TitleBar);
         EXPECT_EQ(p.Left, centred.Left);
         EXPECT_EQ(p.Top, centred.Top);

@@ -104,7 +104,11 @@ TEST(DoctorChecksTest, ModemManagerRadioAndExitCode)
     EXPECT_EQ(CheckModemManager({"ModemManager"}).Status, CheckStatus::Warning);
 
     const CheckResult answered = CheckRadioAnswer(true, std::string("8273"), 1);
-    EXPECT_EQ(answered.Detail, "the radio answered: model 8273, band 1");
+    EXPECT_EQ(answered.Detail, "the radio answered: model 8273, band 24.715000 - 30.105000 MHz");
+    EXPECT_EQ(CheckRadioAnswer(true, std::string("8273"), 0).Detail,
+              "the radio answered: model 8273, band 28.000000 - 29.700000 MHz");
+    EXPECT_EQ(CheckRadioAnswer(true, std::string("8273"), 7).Detail,
+              "the radio answered: model 8273, band index 7 (unknown)");
     EXPECT_EQ(DoctorExitCode({CheckModemManager({"ModemManager"}), answered}), 0);
     EXPECT_EQ(DoctorExitCode({CheckRadioAnswer(true, std::nullopt, 0)}), 1);
     EXPECT_EQ(DoctorExitCode({CheckRadioAnswer(false, std::string("8273"), 0)}), 1);
@@ -185,6 +189,61 @@ TEST(DiagnosticReportTest, SectionsInOrderWithTheirFallbacks)
                              "== Last serial trace ==\n(no job has run since the program started)\n"}) {
         const std::size_t found = report.find(part, at);
         ASSERT_NE(found, std::string::npos) << part << "\n" << report;
+        at = found;
+    }
+}
+
+TEST(DoctorChecksTest, TheDesktopProgramsAdviceNamesItsMenusInItsLanguage)
+{
+    PortAccessFacts missing = Device();
+    missing.Exists = false;
+    const DoctorReader desktop{1, true};
+    EXPECT_EQ(CheckPortExists(missing, desktop).Advice,
+              "plug in the cable, then choose a port in Setup > Communication Port");
+    EXPECT_EQ(CheckPortExists(missing, {2, true}).Advice, "插上数据线，然后在 设置 > 通讯端口 中选择端口");
+    // The command line keeps its own.
+    EXPECT_EQ(CheckPortExists(missing).Advice,
+              "plug in the cable, then run 'mv8273-cli ports' and choose a port it lists");
+
+    // Every piece of advice has its Chinese text, with the names filled in.
+    PortAccessFacts notInGroup = Device();
+    notInGroup.MayOpen = false;
+    const DoctorReader zh{2, true};
+    const CheckResult join = CheckPortPermission(notInGroup, zh);
+    EXPECT_EQ(join.Advice, "用 'sudo usermod -aG dialout ann' 加入该组，然后注销并重新登录");
+    EXPECT_EQ(CheckPortHolders({{4711, "minicom", "/proc"}}, true, zh).Advice, "请关闭该程序（或用 'kill 4711' 结束它）后重试");
+    for (const CheckResult& c : {CheckModemManager({"ModemManager"}, zh), CheckPortOpens(false, "", zh),
+                                 CheckRadioAnswer(true, std::nullopt, 0, zh)}) {
+        EXPECT_FALSE(c.Advice.empty());
+        EXPECT_EQ(c.Advice.find("the"), std::string::npos) << c.Advice;
+    }
+    EXPECT_EQ(FormatCheck(join, 2), "  [FAILED]  permission: " + join.Detail + "\n            处理方法：" + join.Advice + "\n");
+}
+
+TEST(DoctorChecksTest, DoctorTextInBothLanguages)
+{
+    const std::vector<CheckResult> checks{CheckRadioAnswer(true, std::string("8273"), 0)};
+    EXPECT_EQ(FormatDoctorText({}, "/dev/ttyUSB0", checks),
+              "Serial ports:\n  (none found)\nChecks of /dev/ttyUSB0:\n" + FormatCheck(checks[0]) +
+                  "Result: the radio answered.\n");
+    EXPECT_EQ(FormatDoctorText({{"/dev/ttyS0", "", "", "", std::nullopt, std::nullopt}}, "", {}, 2),
+              "串口：\n  /dev/ttyS0\n");
+    EXPECT_EQ(FormatDoctorText({}, "/dev/ttyUSB0", {CheckPortOpens(false, "")}, 2),
+              "串口：\n  （未找到）\n/dev/ttyUSB0 的检查：\n" + FormatCheck(CheckPortOpens(false, ""), 2) +
+                  "（未询问对讲机）\n");
+}
+
+TEST(DiagnosticReportTest, TitleAndSectionHeadingsInChinese)
+{
+    DiagnosticReportInputs in;
+    in.LanguageIndex = 2;
+    const std::string report = FormatDiagnosticReport(in);
+    EXPECT_EQ(report.rfind("MV-8273 写频软件：诊断报告\n", 0), 0u) << report;
+    std::size_t at = 0;
+    for (const char* heading : {"== 程序 ==", "== 系统 ==", "== 端口设置 ==", "== 串口 ==", "== 端口检查 ==",
+                                "== 最近的串口记录 =="}) {
+        const std::size_t found = report.find(heading, at);
+        ASSERT_NE(found, std::string::npos) << heading;
         at = found;
     }
 }

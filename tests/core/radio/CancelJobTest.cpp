@@ -28,7 +28,11 @@ public:
         kept.push_back({image, model, band});
         return "/backups/one.img";
     }
-    std::optional<BackupTime> Newest() override { return newest; }
+    std::optional<StoredBackup> NewestOf(const std::string& model, int band) override
+    {
+        asked.push_back({{}, model, band});
+        return newest;
+    }
 
     struct Kept {
         RadioImage Image;
@@ -36,7 +40,8 @@ public:
         int Band;
     };
     std::vector<Kept> kept;
-    std::optional<BackupTime> newest;
+    std::vector<Kept> asked;  // the radios whose newest backup was asked for
+    std::optional<StoredBackup> newest;
     bool fail = false;
 };
 
@@ -76,16 +81,19 @@ TEST(CancelJob, WriteStoppedSaysWhatTheRadioHolds)
 {
     struct Case {
         int eventsBeforeCancel;
-        std::optional<BackupTime> newest;
+        std::optional<StoredBackup> newest;
         std::string message;
     };
-    const BackupTime t{2026, 12, 13, 15, 2, 45};
+    const StoredBackup t{"/backups/2026-12-13_150245_8273_band0.img", {2026, 12, 13, 15, 2, 45}};
     const Case cases[] = {
         {1, t, texts::MsgWriteCancelledUnchanged.In(1)},
         {60, t,
          "The write was cancelled, and the radio holds a partly written set-up: write again, or restore the "
-         "backup from 2026-12-13 15:02:45."},
-        {60, std::nullopt, texts::MsgWriteCancelledPartlyNoBackup.In(1)},
+         "backup taken from this radio, /backups/2026-12-13_150245_8273_band0.img, with:\n"
+         "  mv8273-cli write --port /dev/ttyUSB0 /backups/2026-12-13_150245_8273_band0.img"},
+        {60, std::nullopt,
+         "The write was cancelled, and the radio holds a partly written set-up: write again. There is no backup of "
+         "this radio to restore."},
     };
     for (const Case& c : cases) {
         CancelBench b;
@@ -99,6 +107,7 @@ TEST(CancelJob, WriteStoppedSaysWhatTheRadioHolds)
         EXPECT_EQ(b.SentBytes().back(), EndRequestFrame()) << c.eventsBeforeCancel;
         EXPECT_EQ(b.prompt.Messages.back().Text, c.message) << c.eventsBeforeCancel;
         EXPECT_EQ(b.prompt.Messages.back().Icon, PromptIcon::Warning);
+        EXPECT_EQ(b.job.AdvisedBackup(), c.eventsBeforeCancel > 1 && c.newest ? c.newest->Path : std::string());
     }
 }
 
@@ -118,7 +127,8 @@ TEST(CancelJob, SilentRadioEndsAfterTheProgrammeRequestWithoutAnEndRequest)
 TEST(CancelJob, FailedWriteAfterBlocksNamesTheBackup)
 {
     CancelBench b;
-    b.backups.newest = BackupTime{2026, 1, 2, 3, 4, 5};
+    b.backups.newest = StoredBackup{"/backups/2026-01-02_030405_8273_band0.img", {2026, 1, 2, 3, 4, 5}};
+    b.job.SetRestoreInWindow(true);
     ASSERT_TRUE(b.job.StartWrite());
     b.link.Pump(b.job, 30);
     b.radio.Silent = true;          // the radio goes away
@@ -127,7 +137,12 @@ TEST(CancelJob, FailedWriteAfterBlocksNamesTheBackup)
     EXPECT_EQ(b.job.Outcome(), JobOutcome::Failed);
     EXPECT_EQ(b.prompt.Messages.back().Text,
               "The write did not complete, and the radio holds a partly written set-up: write again, or restore the "
-              "backup from 2026-01-02 03:04:05.");
+              "backup taken from this radio, /backups/2026-01-02_030405_8273_band0.img: Program > Restore Backup "
+              "opens with it selected.");
+    // The backup of the radio that identified itself: its model and band.
+    ASSERT_FALSE(b.backups.asked.empty());
+    EXPECT_EQ(b.backups.asked.back().Model, b.job.Identity().RadioModelCode);
+    EXPECT_EQ(b.backups.asked.back().Band, b.job.Identity().RadioBandIndex);
 }
 
 TEST(CancelJob, CompletedReadKeepsABackupOfTheWholeImage)

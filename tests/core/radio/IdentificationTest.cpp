@@ -137,7 +137,9 @@ TEST(IdentificationCheck, BandDifferencePassesAReadAndStopsAWrite)
     write.Doc.BandText = Band0Text;
     EXPECT_FALSE(write.Check(Reply("8273", 1, "V700"), 2));
     ASSERT_EQ(write.Prompt.Messages.size(), 1u);
-    EXPECT_EQ(write.Prompt.Messages[0].Text, "Frequency band type is wrong.");
+    // Both bands named, as the model message names both models.
+    EXPECT_EQ(write.Prompt.Messages[0].Text,
+              "Frequency band type is wrong.\r\nPC:28.000000 - 29.700000 MHz\r\nRadio:24.715000 - 30.105000 MHz");
 
     Fixture wide;
     wide.Doc.BandText = Band1Text;

@@ -263,7 +263,28 @@ TEST(Identification, OtherBandIsReadButNotWritten)
         ASSERT_TRUE(b.job.StartWrite());
         b.link.Pump(b.job);
         EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
-        EXPECT_TRUE(b.prompt.AskedText("Frequency band type is wrong."));
+        EXPECT_TRUE(b.prompt.AskedText(
+            "Frequency band type is wrong.\r\nPC:28.000000 - 29.700000 MHz\r\nRadio:24.715000 - 30.105000 MHz"));
+        EXPECT_TRUE(b.job.Refused());
+    }
+    {
+        // The comparison before a write: refused as the write would be, before any block.
+        JobBench b;
+        b.radio.Band = 1;
+        b.prompt.WhenUnscripted = test::FakePrompt::Unscripted::Accept;
+        JobOptions compare;
+        compare.Ask = false;
+        compare.IntoDocument = false;
+        compare.CompletedMessage = false;
+        compare.IdentifyAsWrite = true;
+        ASSERT_TRUE(b.job.StartRead(compare));
+        b.link.Pump(b.job);
+        EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
+        EXPECT_TRUE(b.job.Refused());
+        EXPECT_EQ(b.Count(BlockReadRequest(0, 64)), 0);
+        EXPECT_EQ(b.SentBytes().back(), EndRequestFrame());
+        EXPECT_TRUE(b.prompt.AskedText(
+            "Frequency band type is wrong.\r\nPC:28.000000 - 29.700000 MHz\r\nRadio:24.715000 - 30.105000 MHz"));
     }
 }
 

@@ -172,7 +172,10 @@ TEST(PortSearchInJob, FoundSettingsAreKeptSavedAndTheReadGoesOnFromTheIdentifica
     EXPECT_EQ(b.settings.HandshakeMode, 2);
     EXPECT_EQ(b.settings.StopBits, 2);
     ASSERT_FALSE(b.prompt.Messages.empty());
-    EXPECT_EQ(b.prompt.Messages.back().Text, "Read Data Completed.");
+    // The next job goes to the other port too: the closing message says so.
+    EXPECT_EQ(b.prompt.Messages.back().Text,
+              "Read Data Completed.\r\nThe radio answered on /dev/ttyUSB1; that port is now chosen.");
+    EXPECT_EQ(b.job.PortFoundElsewhere(), "/dev/ttyUSB1");
     // After the search's acknowledge the job goes straight to the first block.
     const auto block = std::find_if(b.link.sent.begin(), b.link.sent.end(),
                                     [](const auto& s) { return !s.Bytes.empty() && s.Bytes[0] == 'R'; });
@@ -182,6 +185,20 @@ TEST(PortSearchInJob, FoundSettingsAreKeptSavedAndTheReadGoesOnFromTheIdentifica
     EXPECT_EQ(b.link.sent[firstBlock - 1].Bytes, AcknowledgeFrame());
     EXPECT_EQ(b.link.sent[firstBlock - 2].Bytes, IdentificationRequest());
     EXPECT_EQ(b.link.sent[firstBlock].Settings, found);
+}
+
+TEST(PortSearchInJob, OtherLineSettingsOnTheChosenPortNeedNoWord)
+{
+    JobBench b;
+    b.radio.AnswersAt = [](const PortSettings& s) { return s.PortName == "/dev/ttyUSB0" && At(s, 2, 1); };
+    b.link.ports = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
+    b.prompt.Answers = {PromptAnswer::Ok};
+    ASSERT_TRUE(b.job.StartRead());
+    b.link.Pump(b.job);
+    EXPECT_EQ(b.listener.endedWith, std::optional<bool>(true));
+    EXPECT_EQ(b.settings.HandshakeMode, 2);
+    EXPECT_EQ(b.prompt.Messages.back().Text, "Read Data Completed.");
+    EXPECT_EQ(b.job.PortFoundElsewhere(), "");
 }
 
 TEST(PortSearchInJob, OnlyARadioOfAnotherModelRestartsTheJobThereAndNamesTheModel)
@@ -199,7 +216,9 @@ TEST(PortSearchInJob, OnlyARadioOfAnotherModelRestartsTheJobThereAndNamesTheMode
     EXPECT_EQ(b.writer.written, std::vector<PortSettings>{fallback});
     EXPECT_TRUE(std::any_of(b.prompt.Messages.begin(), b.prompt.Messages.end(),
                             [](const test::FakePrompt::Shown& r) { return r.Text.rfind("Model type is wrong.", 0) == 0; }));
-    EXPECT_EQ(b.prompt.Messages.back().Text, "The write did not complete: nothing was changed in the radio.");
+    EXPECT_EQ(b.prompt.Messages.back().Text,
+              "The write did not complete: nothing was changed in the radio.\r\nThe radio answered on /dev/a; that "
+              "port is now chosen.");
     EXPECT_EQ(b.listener.endedWith, std::optional<bool>(false));
     EXPECT_EQ(b.link.sent.back().Bytes, EndRequestFrame());
     EXPECT_EQ(b.radio.EndRequests, 1);

@@ -6,6 +6,9 @@
 #include "core/report/BandPlot.h"
 #include "core/report/GroupSelection.h"
 #include "core/report/ReportContent.h"
+#include "core/features/OptFeatureLists.h"
+#include "core/features/OptFeatureTable.h"
+#include "core/channels/ChannelView.h"
 #include "support/ReportDocument.h"
 
 namespace mv {
@@ -98,20 +101,54 @@ TEST(ReportContentTest, TablesOfTheChosenGroupsAndTheChosenSections)
     EXPECT_EQ(row[3], "Off");
     ASSERT_EQ(en.Sections.size(), 3u);
     EXPECT_EQ(en.Sections[0].Heading, "Optional Features");
-    EXPECT_EQ(en.Sections[0].Fields.size(), static_cast<std::size_t>(OptFeatureCount));
-    EXPECT_EQ(en.Sections[2].Fields[0].Value, "CLUB NET 28.5");
-    EXPECT_EQ(en.Sections[2].Fields[1].Value, "SUNDAY 19:00");
+    // The same names as the tree: Local Information is the message lines,
+    // Embedded Message what the radio says of itself.
+    EXPECT_EQ(en.Sections[1].Heading, "Local Information");
+    EXPECT_EQ(en.Sections[1].Fields[0].Value, "CLUB NET 28.5");
+    EXPECT_EQ(en.Sections[1].Fields[1].Value, "SUNDAY 19:00");
+    EXPECT_EQ(en.Sections[2].Heading, "Embedded Message");
+    EXPECT_EQ(en.Sections[2].Fields[0].Label, "Radio Model");
+    EXPECT_EQ(en.Sections[2].Fields[1].Value, "28.000000 - 29.700000 MHz");
 
     const ReportContent zh = BuildReportContent(doc, {{4}, false, false, true}, 2, "club.dat", "2026-12-13", codes);
     EXPECT_EQ(zh.Tables.at(0).Heading, "组 E");
     EXPECT_EQ(zh.Tables[0].Columns[1], "接收频率");
     ASSERT_EQ(zh.Sections.size(), 1u);
     EXPECT_EQ(zh.Sections[0].Heading, "嵌入信息");
+    EXPECT_EQ(zh.Sections[0].Fields[0].Label, "对讲机型号");
 
     const ReportContent none = BuildReportContent(doc, {}, 1, "club.dat", "", codes);
     EXPECT_FALSE(none.HasBandPicture);
     EXPECT_TRUE(none.Tables.empty());
     EXPECT_TRUE(none.Sections.empty());
+}
+
+TEST(ReportContentTest, FeaturesByTheirWindowCaptionsAndValueTexts)
+{
+    constexpr int ScanModeList = 6;
+    Document doc = test::ReportDocument();
+    doc.Record.OptFeatures[static_cast<std::size_t>(FindOptList(ScanModeList)->Element)] =
+        static_cast<std::int16_t>(OptStoredFromListIndex(ScanModeList, 1));
+    const auto field = [](const ReportSection& s, const std::string& label) -> std::string {
+        for (const auto& f : s.Fields)
+            if (f.Label == label) return f.Value;
+        return "(missing)";
+    };
+    const ReportSection en = FeatureSection(doc, 1);
+    // Every list and check box of the window and the six emergency channels;
+    // nothing under an element's own name.
+    EXPECT_EQ(en.Fields.size(), static_cast<std::size_t>(OptListCount) + OptChecks().size() + GroupCount);
+    for (const auto& f : en.Fields) {
+        EXPECT_EQ(f.Label.find("CommonOption"), std::string::npos);
+        EXPECT_EQ(f.Label.find("SingleChangeRxTx"), std::string::npos);
+        EXPECT_FALSE(f.Label.empty());
+    }
+    EXPECT_EQ(field(en, "Scan Mode"), OptListItems(ScanModeList, 1).at(1));
+    EXPECT_TRUE(field(en, "LSB Enable") == "ON" || field(en, "LSB Enable") == "OFF");
+    EXPECT_NE(field(en, EmergencyLabel(0, 1)), "(missing)");
+    const ReportSection zh = FeatureSection(doc, 2);
+    EXPECT_EQ(field(zh, "扫描模式"), OptListItems(ScanModeList, 2).at(1));
+    EXPECT_TRUE(field(zh, "使用LSB") == "开" || field(zh, "使用LSB") == "关");
 }
 
 TEST(ReportContentTest, SmallTexts)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/text/Accelerator.h"
+#include "core/text/CountedText.h"
+#include "core/base/FillText.h"
 #include "core/text/SharedTexts.h"
 #include "core/text/TextTable.h"
 
@@ -60,6 +62,39 @@ TEST(Accelerator, CaptionsWithoutTheirMarks)
         {"", ""},
     };
     for (const auto& [caption, expected] : cases) EXPECT_EQ(StripAccelerator(caption), expected) << caption;
+}
+
+TEST(CountedText, OneInTheSingularEveryOtherNumberInThePlural)
+{
+    EXPECT_EQ(FillText(texts::CountedMoveRows.In(1, 1), {"1"}), "Move 1 Row");
+    EXPECT_EQ(FillText(texts::CountedMoveRows.In(3, 1), {"3"}), "Move 3 Rows");
+    EXPECT_EQ(FillText(texts::CountedMoveRows.In(0, 1), {"0"}), "Move 0 Rows");
+    EXPECT_EQ(FillText(texts::CountedReplaceGroup.In(1, 1), {"A", "1", "B"}),
+              "Group A holds 1 channel. Replace it with the channels of group B?");
+    EXPECT_EQ(FillText(texts::CountedCompareDifferences.In(1, 1), {"1"}),
+              "1 difference between the radio and the document:");
+    EXPECT_EQ(texts::CountedMoveRows.In(1, 2), texts::CountedMoveRows.In(2, 2));
+    EXPECT_EQ(CountedNoun(1, "channel", "channels"), "1 channel");
+    EXPECT_EQ(CountedNoun(60, "channel", "channels"), "60 channels");
+    // Each form for one keeps the places of the other.
+    for (const CountedText* t : {&texts::CountedReplaceGroup, &texts::CountedClearGroup, &texts::CountedPasteChannels,
+                                 &texts::CountedCutChannels, &texts::CountedDeleteRows, &texts::CountedMoveRows,
+                                 &texts::CountedSetColumn, &texts::CountedCompareDifferences, &texts::MsgExportDone})
+        for (int lang : {1, 2})
+            for (const char* place : {"%1", "%2", "%3"})
+                EXPECT_EQ(t->One[lang].find(place) == std::string_view::npos,
+                          t->Other[lang].find(place) == std::string_view::npos)
+                    << t->Other[lang] << " " << place;
+}
+
+TEST(Accelerator, BracketedLetterWithoutItsMarkGetsOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"编辑(E)", "编辑(&E)"},   {"文件&F", "文件&F"},     {"打开(&O)", "打开(&O)"}, {"&Edit", "&Edit"},
+        {"Setup (x)", "Setup (&x)"}, {"Plain", "Plain"},       {"(中)", "(中)"},         {"()", "()"},
+        {"Save && Quit (Q)", "Save && Quit (Q)"}, {"", ""},
+    };
+    for (const auto& [caption, expected] : cases) EXPECT_EQ(WithAcceleratorMark(caption), expected) << caption;
 }
 
 }  // namespace

@@ -95,61 +95,151 @@ TEST(TransferProgress, OneLineEveryTenth)
     EXPECT_EQ(shown, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
 }
 
-TEST(JobEndMessages, SayWhatTheRadioHolds)
+TEST(BackupNames, TheNewestOfThisRadioIsOfItsModelAndBand)
 {
-    const BackupTime t{2026, 12, 13, 15, 2, 45};
+    const std::vector<std::string> names{"2026-12-13_150245_8273_band1.img", "2026-12-14_090000_KT41_band0.img",
+                                         "2026-12-12_090000_8273_band0.img", "2026-12-13_150245_8273_band0-2.img",
+                                         "2026-12-13_150245_8273_band0.img", "notes.img"};
+    EXPECT_EQ(NewestBackupOf(names, "8273", 0), std::optional<std::string>("2026-12-13_150245_8273_band0-2.img"));
+    EXPECT_EQ(NewestBackupOf(names, "8273", 1), std::optional<std::string>("2026-12-13_150245_8273_band1.img"));
+    EXPECT_EQ(NewestBackupOf(names, "KT41", 1), std::nullopt);
+    EXPECT_EQ(NewestBackupOf(names, "8/7 ", 0), std::nullopt);
+}
+
+TEST(JobEndMessages, SayWhatTheRadioHoldsAndHowToRestoreIt)
+{
+    const RestoreAdvice command{std::string("/home/op/.local/share/mv8273/backups/2026-12-13_150245_8273_band0.img"),
+                                "/dev/ttyUSB0", false};
+    RestoreAdvice window = command;
+    window.InWindow = true;
+    const RestoreAdvice none{std::nullopt, "/dev/ttyUSB0", false};
     struct Case {
         JobKind Kind;
         JobOutcome Outcome;
         bool Wrote;
-        std::optional<BackupTime> Newest;
+        RestoreAdvice Advice;
         std::string Text;
     };
     const Case cases[] = {
-        {JobKind::Read, JobOutcome::Completed, false, t, ""},
-        {JobKind::Read, JobOutcome::Failed, false, t, ""},  // the connection prompt said it
-        {JobKind::Read, JobOutcome::Cancelled, false, t, "The read was cancelled: nothing was changed in the radio."},
-        {JobKind::RadioInfo, JobOutcome::Cancelled, false, t,
+        {JobKind::Read, JobOutcome::Completed, false, command, ""},
+        {JobKind::Read, JobOutcome::Failed, false, command, ""},  // the connection prompt said it
+        {JobKind::Read, JobOutcome::Cancelled, false, command,
          "The read was cancelled: nothing was changed in the radio."},
-        {JobKind::Write, JobOutcome::Failed, false, t, "The write did not complete: nothing was changed in the radio."},
-        {JobKind::Write, JobOutcome::Failed, true, std::nullopt,
-         "The write did not complete, and the radio holds a partly written set-up: write again."},
-        {JobKind::Write, JobOutcome::Cancelled, true, t,
+        {JobKind::RadioInfo, JobOutcome::Cancelled, false, command,
+         "The read was cancelled: nothing was changed in the radio."},
+        {JobKind::Write, JobOutcome::Failed, false, command,
+         "The write did not complete: nothing was changed in the radio."},
+        {JobKind::Write, JobOutcome::Failed, true, none,
+         "The write did not complete, and the radio holds a partly written set-up: write again. There is no backup "
+         "of this radio to restore."},
+        {JobKind::Write, JobOutcome::Cancelled, true, command,
          "The write was cancelled, and the radio holds a partly written set-up: write again, or restore the backup "
-         "from 2026-12-13 15:02:45."},
+         "taken from this radio, /home/op/.local/share/mv8273/backups/2026-12-13_150245_8273_band0.img, with:\n"
+         "  mv8273-cli write --port /dev/ttyUSB0 "
+         "/home/op/.local/share/mv8273/backups/2026-12-13_150245_8273_band0.img"},
+        {JobKind::Write, JobOutcome::Failed, true, window,
+         "The write did not complete, and the radio holds a partly written set-up: write again, or restore the "
+         "backup taken from this radio, /home/op/.local/share/mv8273/backups/2026-12-13_150245_8273_band0.img: "
+         "Program > Restore Backup opens with it selected."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(JobEndMessage(c.Kind, c.Outcome, c.Wrote, c.Newest, 1), c.Text) << c.Text;
-    EXPECT_NE(JobEndMessage(JobKind::Write, JobOutcome::Cancelled, true, t, 2).find("2026-12-13 15:02:45"),
+        EXPECT_EQ(JobEndMessage(c.Kind, c.Outcome, c.Wrote, c.Advice, 1), c.Text) << c.Text;
+    EXPECT_NE(JobEndMessage(JobKind::Write, JobOutcome::Cancelled, true, command, 2).find("--port /dev/ttyUSB0 /home"),
               std::string::npos);
+    // A path the shell would split is quoted in the command, not in the sentence.
+    const RestoreAdvice spaced{std::string("/tmp/my backups/it's.img"), "/dev/ttyUSB0", false};
+    EXPECT_EQ(RestoreAdviceText(spaced, 1),
+              "write again, or restore the backup taken from this radio, '/tmp/my backups/it'\\''s.img', with:\n"
+              "  mv8273-cli write --port /dev/ttyUSB0 '/tmp/my backups/it'\\''s.img'");
 }
 
-TEST(WriteChecks, VerifyFailsOnAFieldAndOnlyListsBytesWithoutOne)
+namespace {
+
+// An image holding group A channel 1 on 28.125 MHz, scanned, and a message line.
+RadioImage WrittenImage()
+{
+    RadioImage image;
+    FillImage(image);
+    const std::uint8_t slot[] = {0x28, 0x12, 0x50, 0x00, 0x00, 0x28, 0x12, 0x50, 0x00, 0x00,
+                                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF};
+    std::copy(std::begin(slot), std::end(slot), image.begin() + 16);
+    image[memmap::PresentBitmap.First] = 0x01;
+    image[memmap::ScanBitmap.First] = 0x01;
+    const std::string line = "HELLO";
+    std::copy(line.begin(), line.end(), image.begin() + static_cast<std::ptrdiff_t>(memmap::MessageLine1.First));
+    return image;
+}
+
+}  // namespace
+
+// Every sent byte that reads back otherwise fails the check: by field where a
+// field lives (and then not again by address), else by address.
+TEST(WriteChecks, VerifyListsEveryDifferingByteByFieldOrAddress)
 {
     const Latin1CodePage codes;
-    RadioImage written;
-    FillImage(written);
-    const std::uint8_t slot[] = {0x28, 0x12, 0x50, 0x00, 0x00, 0x28, 0x12, 0x50, 0x00, 0x00};
-    std::copy(std::begin(slot), std::end(slot), written.begin() + 16);
-    written[memmap::PresentBitmap.First] = 0x01;
-
+    const RadioImage written = WrittenImage();
+    struct Case {
+        const char* What;
+        std::size_t Address;
+        std::uint8_t Held;
+        std::vector<std::string> Lines;  // after the heading
+    };
+    const Case cases[] = {
+        {"RX frequency", 16, 0x29, {"A 1 RX Frequency: written 28.125000, the radio holds 29.125000"}},
+        {"reserved byte of a slot in use", 32, 0x00, {"address 0x0020 (32): written 0xFF, the radio holds 0x00"}},
+        {"slot of an absent channel", 16 + 18, 0x28, {"address 0x0022 (34): written 0xFF, the radio holds 0x28"}},
+        {"spare after the channels", memmap::SpareAfterChannels.First, 0x00,
+         {"address 0x1960 (6496): written 0xFF, the radio holds 0x00"}},
+        {"bit of no channel", memmap::PresentBitmap.First + 7, 0x10,
+         {"address 0x1D07 (7431): written 0x00, the radio holds 0x10"}},
+        {"byte no feature uses", 7551, 0x01, {"address 0x1D7F (7551): written 0xFF, the radio holds 0x01"}},
+        {"message line", memmap::MessageLine1.First, 'J', {"Message Line 1: written HELLO, the radio holds JELLO"}},
+        {"last sent byte", memmap::WriteRange.End() - 1, 0x00,
+         {"address 0x1DDF (7647): written 0xFF, the radio holds 0x00"}},
+    };
+    for (const Case& c : cases) {
+        RadioImage readBack = written;
+        readBack[c.Address] = c.Held;
+        const VerifyReport report = VerifyWrite(written, readBack, 0, codes);
+        EXPECT_FALSE(report.Passed()) << c.What;
+        std::string expected = "The write failed the check: the radio does not hold what was written (1 difference):";
+        for (const std::string& line : c.Lines) expected += "\n" + line;
+        EXPECT_EQ(VerifyMessage(report, 1), expected) << c.What;
+    }
+    // Bytes outside what a write sends are not the write's business.
     RadioImage readBack = written;
-    readBack[memmap::SpareAfterChannels.First] = 0x00;  // a radio may normalise spare bytes
+    readBack[0] = 0x00;
+    readBack[memmap::WriteRange.End()] = 0x00;
     VerifyReport report = VerifyWrite(written, readBack, 0, codes);
     EXPECT_TRUE(report.Passed());
-    EXPECT_EQ(report.HarmlessDifferences, std::vector<std::size_t>{memmap::SpareAfterChannels.First});
     EXPECT_EQ(VerifyMessage(report, 1), "Verified: the radio holds what was written.");
 
+    // A channel gone from the radio: its fields by name, its present bit with them.
+    readBack = written;
+    readBack[memmap::PresentBitmap.First] = 0x00;
     readBack[16] = 0x29;
     report = VerifyWrite(written, readBack, 0, codes);
-    EXPECT_FALSE(report.Passed());
-    EXPECT_EQ(report.FirstDifference, std::optional<std::size_t>(16));
-    const std::string text = VerifyMessage(report, 1);
-    EXPECT_NE(text.find("the first at address 0x0010 (16)"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nA 1 RX Frequency: 28.125000 -> 29.125000"), std::string::npos) << text;
+    EXPECT_EQ(report.DifferingBytes, 2u);
+    EXPECT_TRUE(report.OtherBytes.empty());
+    EXPECT_FALSE(report.Changes.empty());
+    const std::string text = VerifyMessage(report, 1, "write again.");
+    EXPECT_NE(text.find("A 1 RX Frequency: written 28.125000, the radio holds (none)"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "To mend it: write again.");
+    EXPECT_NE(VerifyMessage(report, 2).find("A 1 RX Frequency：写入 28.125000，对讲机中为 （无）"), std::string::npos);
+}
 
+TEST(WriteChecks, CompareListsTheRadiosValueThenTheDocuments)
+{
+    const Latin1CodePage codes;
+    const RadioImage written = WrittenImage();
+    RadioImage other = written;
+    other[16] = 0x29;
     EXPECT_TRUE(CompareBeforeWrite(written, written, 0, codes).empty());
-    EXPECT_EQ(CompareBeforeWrite(written, readBack, 0, codes).size(), 1u);
+    const auto changes = CompareBeforeWrite(written, other, 0, codes);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(CompareLine(changes[0], 1), "A 1 RX Frequency: 28.125000 -> 29.125000");
+    EXPECT_EQ(CompareLine(changes[0], 2), "A 1 RX Frequency：28.125000 -> 29.125000");
     EXPECT_EQ(CompareHeading(0, 1), "Nothing differs: the radio already holds this set-up. Nothing was written.");
+    EXPECT_EQ(CompareHeading(1, 1), "1 difference between the radio and the document:");
     EXPECT_EQ(CompareHeading(2, 1), "2 differences between the radio and the document:");
 }

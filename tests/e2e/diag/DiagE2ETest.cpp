@@ -138,7 +138,7 @@ TEST(DiagE2ETest, DoctorReportsTheRadiosModel)
     ASSERT_TRUE(sim.Started());
     const DoctorRun r = Doctor({"--port", sim.Path()});
     EXPECT_EQ(r.Code, 0) << r.Out;
-    EXPECT_TRUE(Contains(r.Out, "[ok]      radio: the radio answered: model 8273, band 1")) << r.Out;
+    EXPECT_TRUE(Contains(r.Out, "[ok]      radio: the radio answered: model 8273, band 24.715000 - 30.105000 MHz")) << r.Out;
     // The simulator holds the far end of its pseudo-terminal: that is no competitor.
     EXPECT_TRUE(Contains(r.Out, "[ok]      other programs:")) << r.Out;
     EXPECT_TRUE(Contains(r.Out, "Serial ports:"));

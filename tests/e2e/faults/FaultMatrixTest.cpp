@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/SimHarness.h"
+#include "core/base/FillText.h"
 #include "core/document/DocumentOps.h"
 #include "core/radio/Codec.h"
 #include "support/TempDir.h"
@@ -33,7 +34,7 @@ const std::string ReadQuestion = texts::MsgReadQuestion.In(1);
 const std::string WriteQuestion = texts::MsgWriteQuestion.In(1);
 const std::string Retry = texts::MsgLinkRetry.In(1);
 // A write that fails after blocks went out says so (no backup is kept in these runs).
-const std::string PartlyWritten = texts::MsgWriteFailedPartlyNoBackup.In(1);
+const std::string PartlyWritten = FillText(texts::MsgWriteFailedPartly.In(1), {texts::AdviceNoBackup.In(1)});
 const std::string ReadDone = texts::MsgCompleted.In(1, 1);
 const std::string WriteDone = texts::MsgCompleted.In(2, 1);
 

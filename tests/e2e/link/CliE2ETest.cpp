@@ -252,7 +252,9 @@ TEST(CliWrite, FileOfTheOtherBandIsRefused)
     ASSERT_TRUE(sim.Started());
     const CliRun r = RunCommand("write", {"--port", sim.Path(), MakeDataFile(dir, 1)});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Err.find("Frequency band type is wrong."), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("Frequency band type is wrong.\nPC:24.715000 - 30.105000 MHz\nRadio:28.000000 - 29.700000 MHz"),
+              std::string::npos)
+        << r.Err;
     const RadioImage memory = sim.StopAndReadMemory();
     EXPECT_EQ(memory[16], 0xFF) << "nothing was written";
 }

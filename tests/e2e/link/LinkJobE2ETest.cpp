@@ -237,7 +237,8 @@ TEST_F(E2E, RadioOfTheOtherBandIsReadButNotWritten)
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(false));
     ASSERT_GE(job->prompt.Messages.size(), 2u);
-    EXPECT_EQ(job->prompt.Messages.rbegin()[1].Text, "Frequency band type is wrong.");
+    EXPECT_EQ(job->prompt.Messages.rbegin()[1].Text,
+              "Frequency band type is wrong.\r\nPC:28.000000 - 29.700000 MHz\r\nRadio:24.715000 - 30.105000 MHz");
     EXPECT_EQ(job->prompt.Messages.back().Text, "The write did not complete: nothing was changed in the radio.");
     EXPECT_EQ(job->BlockAddresses('W').size(), 0u);
 
@@ -247,6 +248,25 @@ TEST_F(E2E, RadioOfTheOtherBandIsReadButNotWritten)
     ASSERT_TRUE(job->Run());
     EXPECT_EQ(job->endedWith, std::optional<bool>(true));
     EXPECT_EQ(job->doc.BandText, Band1Text);
+}
+
+// The chosen port is silent; the search finds the radio on the next one, and the
+// closing message names it, since the next job goes there too.
+TEST_F(E2E, ASearchThatSettlesOnAnotherPortSaysSo)
+{
+    Start({});
+    QTemporaryDir otherDir;
+    SimProcess silent(otherDir.path(), std::nullopt, {"--silent"});
+    ASSERT_TRUE(silent.Started());
+    job->settings.PortName = silent.Path();
+    job->searchPorts = {silent.Path(), sim->Path()};
+    job->prompt.Answers = {PromptAnswer::Ok};
+    ASSERT_TRUE(job->runner->Job().StartRead());
+    ASSERT_TRUE(job->Run());
+    EXPECT_EQ(job->endedWith, std::optional<bool>(true));
+    EXPECT_EQ(job->settings.PortName, sim->Path());
+    EXPECT_EQ(job->prompt.Messages.back().Text,
+              "Read Data Completed.\r\nThe radio answered on " + sim->Path() + "; that port is now chosen.");
 }
 
 TEST_F(E2E, PortThatVanishesMidReadEndsWithThePromptAndTheDocumentUnchanged)

@@ -152,7 +152,26 @@ TEST_F(TransferTest, CompareListsExactlyTheTwoChannelsThatDiffer)
     EXPECT_EQ(log.count("block write"), 477);  // one write only
 }
 
-TEST_F(TransferTest, VerifyPassesOnAGoodRadioAndNamesTheFieldOnABadOne)
+TEST_F(TransferTest, CompareWithARadioOfTheOtherBandNamesBothBandsAndListsNothing)
+{
+    SimProcess radio(dir.path(), std::nullopt, {"--band", "1", "--verbose"});
+    ASSERT_TRUE(radio.Started());
+    const std::string file = SaveImage("doc.img", RadioHolding(FourChannels()));  // band 0
+    const CliRun r = Write({"--port", radio.Path(), file, "--compare", "--yes"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("Frequency band type is wrong.\nPC:28.000000 - 29.700000 MHz\nRadio:24.715000 - 30.105000 MHz"),
+              std::string::npos)
+        << r.Err;
+    EXPECT_NE(r.Err.find("Not compared: this document cannot be written into the radio."), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Out.find("differences"), std::string::npos) << r.Out;
+    radio.StopAndReadMemory();
+    const QString log = radio.ErrorOutput();
+    EXPECT_EQ(log.count("block read"), 0) << log.toStdString();  // refused before any block
+    EXPECT_EQ(log.count("block write"), 0);
+}
+
+// Every byte the write sent is checked, not only the ones that carry a field.
+TEST_F(TransferTest, VerifyFailsOnAnyByteThatReadsBackOtherwise)
 {
     const std::string file = SaveImage("doc.img", RadioHolding(FourChannels()));
     {
@@ -162,56 +181,99 @@ TEST_F(TransferTest, VerifyPassesOnAGoodRadioAndNamesTheFieldOnABadOne)
         ASSERT_EQ(r.Code, 0) << r.Err;
         EXPECT_NE(r.Err.find("Verified: the radio holds what was written."), std::string::npos) << r.Err;
     }
+    struct Case {
+        const char* Address;
+        const char* Line;
+    };
+    const Case cases[] = {
+        {"16", "A 1 RX Frequency: written 28.125000, the radio holds 29.125000"},
+        // The slot's reserved byte: no field lives there.
+        {"32", "address 0x0020 (32): written 0xFF, the radio holds 0x00"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir other;
+        SimProcess bad(other.path(), std::nullopt, {"--miswrite-block", c.Address});
+        ASSERT_TRUE(bad.Started());
+        const CliRun r = Write({"--port", bad.Path(), file, "--verify"});
+        EXPECT_EQ(r.Code, 1) << c.Address;
+        EXPECT_NE(r.Err.find("The write failed the check: the radio does not hold what was written (1 difference):\n" +
+                             std::string(c.Line) + "\n"),
+                  std::string::npos)
+            << r.Err;
+        EXPECT_NE(r.Err.find("To mend it: write again. There is no backup of this radio to restore."),
+                  std::string::npos)
+            << r.Err;
+        EXPECT_EQ(r.Err.find("Verified"), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find("Write Data Completed."), std::string::npos);
+    }
+    // With a comparison first, the radio's memory from before the write is named
+    // with the command that puts it back.
     QTemporaryDir other;
-    SimProcess bad(other.path(), std::nullopt, {"--miswrite-block", "16"});
+    SimProcess bad(other.path(), std::nullopt, {"--miswrite-block", "32"});
     ASSERT_TRUE(bad.Started());
-    const CliRun r = Write({"--port", bad.Path(), file, "--verify"});
+    const CliRun r = Write({"--port", bad.Path(), file, "--compare", "--yes", "--verify"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Err.find("The write failed the check"), std::string::npos) << r.Err;
-    EXPECT_NE(r.Err.find("A 1 RX Frequency: 28.125000 -> 29.125000"), std::string::npos) << r.Err;
-    EXPECT_NE(r.Err.find("address 0x0010 (16)"), std::string::npos) << r.Err;
-    EXPECT_EQ(r.Err.find("Write Data Completed."), std::string::npos);
+    ASSERT_EQ(Backups().size(), 1);
+    const std::string backup = dir.filePath("backups/" + Backups()[0]).toStdString();
+    EXPECT_NE(r.Err.find("To mend it: write again, or restore the backup taken from this radio, " + backup +
+                         ", with:\n  mv8273-cli write --port " + bad.Path() + " " + backup),
+              std::string::npos)
+        << r.Err;
 }
 
-TEST_F(TransferTest, CtrlCMidWriteExits130WithThePartialWriteMessageAndFreesThePort)
+// SIGINT, SIGTERM (timeout, kill, a logout) and SIGHUP (a closed terminal) end a
+// write alike: the end request reaches the radio, the message says what it holds
+// and names the backup of this radio, and the exit status is 128 + the signal.
+TEST_F(TransferTest, ASignalMidWriteEndsItCleanlyWithThePartialWriteMessage)
 {
     QDir().mkpath(dir.filePath("data/mv8273/backups"));
-    QFile old(dir.filePath("data/mv8273/backups/2026-12-13_150245_8273_band0.img"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write(QByteArray(8192, '\xFF'));
-    old.close();
-    const std::string file = SaveImage("doc.img", RadioHolding(FourChannels()));
-    SimProcess radio(dir.path(), std::nullopt, {"--delay", "4", "--verbose"});
-    ASSERT_TRUE(radio.Started());
-
-    QProcess cli;
-    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
-    penv.insert("XDG_DATA_HOME", dir.filePath("data"));
-    penv.insert("HOME", dir.path());
-    cli.setProcessEnvironment(penv);
-    cli.setReadChannel(QProcess::StandardError);
-    cli.start(MV_BIN_DIR "/mv8273-cli", {"write", "--port", QString::fromStdString(radio.Path()), QString::fromStdString(file)});
-    ASSERT_TRUE(cli.waitForStarted());
-    QByteArray err;
-    while (!err.contains("write: 10%") && cli.state() == QProcess::Running) {
-        cli.waitForReadyRead(5000);
-        err += cli.readAllStandardError();
+    // Only the first is of this radio (the simulator's model and band).
+    for (const char* name : {"2026-12-13_150245_8273_band0.img", "2026-12-14_090000_8273_band1.img",
+                             "2026-12-14_100000_KT41_band0.img"}) {
+        QFile old(dir.filePath(QStringLiteral("data/mv8273/backups/") + QLatin1String(name)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(8192, '\xFF'));
     }
-    ASSERT_TRUE(err.contains("write: 10%")) << err.toStdString();
-    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
-    ASSERT_TRUE(cli.waitForFinished(10000));
-    err += cli.readAllStandardError();
-    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(cli.exitCode(), 130);
-    EXPECT_TRUE(err.contains("The write was cancelled, and the radio holds a partly written set-up: write again, or "
-                             "restore the backup from 2026-12-13 15:02:45."))
-        << err.toStdString();
-    // The port was let go: the radio answers a read at once.
-    EXPECT_EQ(Read({"--port", radio.Path(), "-o", dir.filePath("after.dat").toStdString(), "--no-backup"}).Code, 0);
-    radio.StopAndReadMemory();
-    const QString log = radio.ErrorOutput();
-    EXPECT_EQ(log.count("end request"), 2) << log.toStdString();  // the cancelled write's and the read's
-    EXPECT_LT(log.count("block write"), 477);
+    const std::string backup = dir.filePath("data/mv8273/backups/2026-12-13_150245_8273_band0.img").toStdString();
+    const std::string file = SaveImage("doc.img", RadioHolding(FourChannels()));
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        QTemporaryDir radioDir;
+        SimProcess radio(radioDir.path(), std::nullopt, {"--delay", "4", "--verbose"});
+        ASSERT_TRUE(radio.Started());
+
+        QProcess cli;
+        QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
+        penv.insert("XDG_DATA_HOME", dir.filePath("data"));
+        penv.insert("HOME", dir.path());
+        cli.setProcessEnvironment(penv);
+        cli.setReadChannel(QProcess::StandardError);
+        cli.start(MV_BIN_DIR "/mv8273-cli",
+                  {"write", "--port", QString::fromStdString(radio.Path()), QString::fromStdString(file)});
+        ASSERT_TRUE(cli.waitForStarted());
+        QByteArray err;
+        while (!err.contains("write: 10%") && cli.state() == QProcess::Running) {
+            cli.waitForReadyRead(5000);
+            err += cli.readAllStandardError();
+        }
+        ASSERT_TRUE(err.contains("write: 10%")) << err.toStdString();
+        ::kill(static_cast<pid_t>(cli.processId()), signalNumber);
+        ASSERT_TRUE(cli.waitForFinished(10000));
+        err += cli.readAllStandardError();
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << signalNumber;
+        EXPECT_EQ(cli.exitCode(), 128 + signalNumber);
+        const std::string expected =
+            "The write was cancelled, and the radio holds a partly written set-up: write again, or restore the "
+            "backup taken from this radio, " + backup + ", with:\n  mv8273-cli write --port " + radio.Path() + " " +
+            backup + "\n";
+        EXPECT_TRUE(err.contains(QByteArray::fromStdString(expected))) << err.toStdString();
+        // The port was let go: the radio answers a read at once.
+        EXPECT_EQ(Read({"--port", radio.Path(), "-o", dir.filePath("after.dat").toStdString(), "--no-backup"}).Code,
+                  0);
+        radio.StopAndReadMemory();
+        const QString log = radio.ErrorOutput();
+        EXPECT_EQ(log.count("end request"), 2) << log.toStdString();  // the cancelled write's and the read's
+        EXPECT_LT(log.count("block write"), 477);
+    }
 }
 
 TEST_F(TransferTest, RestoringABackupLeavesTheWrittenRangeEqualToIt)

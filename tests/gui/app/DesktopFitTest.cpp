@@ -21,6 +21,7 @@
 #include "gui/app/Twips.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/GuiFixture.h"
+#include "gui/OneScreen.h"
 #include "gui/main/TreePane.h"
 #include "gui/main/frmMain.h"
 
@@ -28,15 +29,7 @@ namespace mv::gui::test {
 namespace {
 
 // One 1280x800 screen for the whole program, set before the application starts.
-const bool ScreenSet = [] {
-    const QString config = QDir::temp().filePath(QStringLiteral("mv_desktop_screen_%1.json").arg(getpid()));
-    QFile f(config);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(R"({"screens": [{"name": "S1", "x": 0, "y": 0, "width": 1280, "height": 800,
-                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config).toLocal8Bit());
-    return true;
-}();
+const bool ScreenSet = UseOneScreen(1280, 800);
 
 class DesktopFitTest : public GuiTest {
 protected:

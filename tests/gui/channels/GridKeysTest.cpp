@@ -133,7 +133,7 @@ TEST_F(GridKeysTest, AltDownAndF4InAnOpenListEditorOpenItsListAndMoveNoRow)
     Key(Qt::Key_Escape);
     ASSERT_EQ(Focused(), Win()->Grid());
     Key(Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(UndoText(), QStringLiteral("&Undo Move 1 Rows"));
+    EXPECT_EQ(UndoText(), QStringLiteral("&Undo Move 1 Row"));
     EXPECT_EQ(Win()->CellText(2, 1), QStringLiteral("28.010000"));
 }
 

@@ -39,14 +39,14 @@ protected:
         QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
     }
     // Groups A..C in the first range, E alone in the second.
-    void ChooseThreeGroupsAndTheMessages()
+    void ChooseThreeGroupsAndTheLocalInformation()
     {
         Check(0)->setChecked(true);
         QTest::keyClicks(Box(0), QStringLiteral("a"));
         QTest::keyClicks(Box(1), QStringLiteral("C"));
         Check(1)->setChecked(true);
         QTest::keyClicks(Box(2), QStringLiteral("5"));
-        Check(4)->setChecked(true);
+        Check(3)->setChecked(true);  // Local Information: the message lines
     }
 
     std::unique_ptr<FrmPrintList> dialog;
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(PrintListButtonsTest, PreviewShowsTheReportPages)
 {
-    ChooseThreeGroupsAndTheMessages();
+    ChooseThreeGroupsAndTheLocalInformation();
     int pages = 0;
     QString caption;
     WhenModal([&](QWidget* w) {
@@ -76,7 +76,7 @@ TEST_F(PrintListButtonsTest, PreviewShowsTheReportPages)
 TEST_F(PrintListButtonsTest, SavePdfWritesTheChosenReport)
 {
     if (!mv::test::HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    ChooseThreeGroupsAndTheMessages();
+    ChooseThreeGroupsAndTheLocalInformation();
     const QString pdf = TempFile(QStringLiteral("club.pdf"));
     dialogs.SaveAnswers.push_back(pdf);
     Click("CommandPdf");
@@ -91,6 +91,8 @@ TEST_F(PrintListButtonsTest, SavePdfWritesTheChosenReport)
     EXPECT_FALSE(all.contains(QStringLiteral("Group D")));
     EXPECT_TRUE(all.contains(QStringLiteral("SUNDAY 19:00")));
     EXPECT_FALSE(all.contains(QStringLiteral("Optional Features")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Local Information")));
+    EXPECT_FALSE(all.contains(QStringLiteral("Embedded Message")));
     EXPECT_TRUE(pages.back().contains(QStringLiteral("Page 6 of 6")));
 
     // Cancelling the file dialog writes nothing.

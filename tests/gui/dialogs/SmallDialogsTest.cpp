@@ -16,6 +16,9 @@
 #include "gui/dialogs/SysInfo.h"
 #include "gui/dialogs/frmAbout.h"
 #include "gui/MainFixture.h"
+#include "platform/LocaleLayer.h"
+
+#include <clocale>
 
 namespace mv::gui::test {
 namespace {
@@ -34,19 +37,40 @@ TEST_F(FrmSetLanguageTest, OffersTheNamesInTheCurrentLanguage)
     struct Case {
         int Language;
         int System;
+        const char* Encoding;
         QStringList Names;
         QString Shown;
     };
-    const Case cases[] = {{1, 2, {"English", "Chinese"}, "English"},
-                          {2, 2, {"英语", "中文"}, "中文"},
-                          {1, 1, {"English"}, "English"}};
+    // Chinese is offered on a Chinese system and on any system that writes UTF-8.
+    const Case cases[] = {{1, 2, "GB2312", {"English", "Chinese"}, "English"},
+                          {2, 2, "UTF-8", {"英语", "中文"}, "中文"},
+                          {1, 1, "utf8", {"English", "Chinese"}, "English"},
+                          {1, 1, "ANSI_X3.4-1968", {"English"}, "English"},
+                          {1, 1, "", {"English"}, "English"}};
     for (const auto& c : cases) {
         ctx.Settings.LanguageIndex = c.Language;
         ctx.Settings.SystemLanguage = c.System;
+        ctx.Settings.SystemEncoding = c.Encoding;
         FrmSetLanguage dialog(ctx);
-        EXPECT_EQ(Entries(dialog.Combo()), c.Names);
+        EXPECT_EQ(Entries(dialog.Combo()), c.Names) << c.Encoding;
         EXPECT_EQ(dialog.Combo()->currentText(), c.Shown);
     }
+}
+
+TEST_F(FrmSetLanguageTest, ACUtf8SystemOffersBothLanguages)
+{
+    // The system as the program reads it at start-up; the tests run under C.UTF-8.
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C.UTF-8");
+    ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr);
+    ctx.Settings.SystemLanguage = LanguageFromLocaleName(platform::SystemLocaleName());
+    ctx.Settings.SystemEncoding = platform::SystemEncodingName();
+    EXPECT_EQ(ctx.Settings.SystemLanguage, 1);
+    EXPECT_EQ(ctx.Settings.SystemEncoding, "UTF-8");
+    FrmSetLanguage dialog(ctx);
+    EXPECT_EQ(Entries(dialog.Combo()), (QStringList{"English", "Chinese"}));
+    qputenv("LC_ALL", saved);
+    std::setlocale(LC_ALL, "");
 }
 
 TEST_F(FrmSetLanguageTest, CaptionsInChinese)

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 
@@ -207,13 +208,60 @@ TEST_F(ChannelExchangeTest, ExportWritesTheSelectedGroupInTheChosenLayout)
     dialogs.NextType = QStringLiteral("CHIRP CSV (*.csv)");
     main->Action(QStringLiteral("mnuFileExport"))->trigger();
     EXPECT_EQ(ReadFile(chirp).rfind("Location,Name,Frequency,", 0), 0u);
-    EXPECT_TRUE(prompt.Messages.empty());
+    // Each export says what went where (the new document's group C holds one channel).
+    ASSERT_EQ(ChannelRecordsInUse(ctx.Doc.Record, 2), 1);
+    ASSERT_EQ(prompt.Messages.size(), 2u);
+    EXPECT_EQ(prompt.Messages[0].Text, "1 channel of group C exported to " + own.toStdString() + ".");
+    EXPECT_EQ(prompt.Messages[1].Text, "1 channel of group C exported to " + chirp.toStdString() + ".");
+    prompt.Messages.clear();
 
     // And back: the same channels.
     const auto before = SerializeRecord(ctx.Doc.Record);
     prompt.Then(PromptAnswer::Yes);
     Import(own);
     EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+}
+
+TEST_F(ChannelExchangeTest, DialogsAreTitledByTheirCommandAndStartBesideTheDataFile)
+{
+    // Untitled: the dialog's own folder.
+    Import(QString());
+    EXPECT_EQ(dialogs.LastPlace.Title, QStringLiteral("Import Channels"));
+    EXPECT_TRUE(dialogs.LastPlace.Folder.isEmpty());
+
+    QDir(root.path()).mkpath(QStringLiteral("club"));
+    ctx.Doc.DocumentPath = TempFile(QStringLiteral("club/net.dat")).toStdString();
+    ctx.Doc.IsUntitled = false;
+    Import(QString());
+    EXPECT_EQ(dialogs.LastPlace.Folder, TempFile(QStringLiteral("club")));
+    main->Action(QStringLiteral("mnuFileExport"))->trigger();
+    EXPECT_EQ(dialogs.LastPlace.Title, QStringLiteral("Export Channels"));
+    EXPECT_EQ(dialogs.LastPlace.Folder, TempFile(QStringLiteral("club")));
+
+    ctx.Settings.LanguageIndex = 2;
+    main->Action(QStringLiteral("mnuFileExport"))->trigger();
+    EXPECT_EQ(dialogs.LastPlace.Title, QStringLiteral("导出信道"));
+}
+
+TEST_F(ChannelExchangeTest, OneChannelIsNamedInTheSingular)
+{
+    ctx.Doc.Record.SelectedGroup = 1;
+    prompt.Then(PromptAnswer::Yes);
+    Import(WriteList("one.csv", "Group,Channel,RX Frequency\r\nA,5,28.5\r\n"));
+    ASSERT_EQ(prompt.Messages.size(), 2u);
+    EXPECT_EQ(prompt.Messages[0].Text, "Import 1 channel into group B.\r\nReplace the group's channels (Yes), or append "
+                                       "it after its last channel (No)?");
+    EXPECT_EQ(prompt.Messages[1].Text, "1 channel imported into group B.");
+
+    // Two: the plural again.
+    prompt.Then(PromptAnswer::No);  // append
+    Import(WriteList("one.csv", "Group,Channel,RX Frequency\r\nA,5,28.5\r\n"));
+    prompt.Messages.clear();
+    const QString out = TempFile(QStringLiteral("b.csv"));
+    dialogs.SaveAnswers.push_back(out);
+    main->Action(QStringLiteral("mnuFileExport"))->trigger();
+    ASSERT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(prompt.Messages[0].Text, "2 channels of group B exported to " + out.toStdString() + ".");
 }
 
 }  // namespace

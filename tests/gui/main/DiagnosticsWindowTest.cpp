@@ -82,12 +82,30 @@ TEST_F(DiagnosticsWindowTest, CheckConnectionShowsTheRadiosModelAndKeepsTheTrace
     QTest::mouseClick(window.CheckButton(), Qt::LeftButton);
     ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
     const QString result = window.ResultView()->toPlainText();
-    EXPECT_TRUE(result.contains(QStringLiteral("radio: the radio answered: model 8273, band 0")))
+    EXPECT_TRUE(result.contains(QStringLiteral("radio: the radio answered: model 8273, band 28.000000 - 29.700000 MHz")))
         << result.toStdString();
     EXPECT_TRUE(window.CheckButton()->isEnabled());
     const std::string trace = main->Diag().Trace().Text();
     EXPECT_NE(trace.find(" TX    7 50 52 4f 47 52 41 4d"), std::string::npos) << trace;
     EXPECT_NE(trace.find(" RX   14 50 38 32 37 33"), std::string::npos) << trace;
+}
+
+TEST_F(DiagnosticsWindowTest, AMissingPortIsToBeChosenInTheSetupMenuInEitherLanguage)
+{
+    const std::pair<int, const char*> cases[] = {
+        {1, "what to do: plug in the cable, then choose a port in Setup > Communication Port"},
+        {2, "处理方法：插上数据线，然后在 设置 > 通讯端口 中选择端口"}};
+    for (const auto& [lang, advice] : cases) {
+        ctx.Settings.LanguageIndex = lang;
+        ctx.Settings.PortName = TempFile(QStringLiteral("no-such-port")).toStdString();
+        FrmCheckConnection window(ctx, nullptr, main.get());
+        QSignalSpy finished(&window, &FrmCheckConnection::checkFinished);
+        window.StartCheck();
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(5000));
+        const QString result = window.ResultView()->toPlainText();
+        EXPECT_TRUE(result.contains(QString::fromUtf8(advice))) << result.toStdString();
+        EXPECT_FALSE(result.contains(QStringLiteral("mv8273-cli"))) << result.toStdString();
+    }
 }
 
 TEST_F(DiagnosticsWindowTest, ReportHoldsTheSectionsAndOfTheDocumentOnlyModelAndBand)

@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
     EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
     EXPECT_EQ(MenuItems("mnuFile"),
               (QStringList{"&New", "New from Channel P&lan...", "&Open", "&Save", "Save &As", "-", "&Import Channels...",
-                           "&Export Channels...", "-", "Recent &Files", "-", "E&xit"}));
+                           "&Export Channels...", "-", "&Print...", "-", "Recent &Files", "-", "E&xit"}));
     EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Undo", "&Redo", "-", "Find by Fre&quency or Tone...", "-",
                                                  "&Channel Information", "-",
                                                  "&Option Features", "-", "-", "Local &Information",
@@ -70,7 +70,8 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
     // (keys shown here, taken by the grid itself), Find and the guide carry keys.
     const QMap<QString, QStringList> keys{{"mnuFileNew", {"Ctrl+N"}},          {"mnuFileOpen", {"Ctrl+O"}},
                                           {"mnuFileSave", {"Ctrl+S"}},         {"mnuFileSaveAs", {"Ctrl+Shift+S"}},
-                                          {"mnuFileExit", {"Ctrl+Q"}},         {"mnuUndo", {"Ctrl+Z"}},
+                                          {"mnuFileExit", {"Ctrl+Q"}},         {"mnuFilePrint", {"Ctrl+P"}},
+                                          {"mnuUndo", {"Ctrl+Z"}},
                                           {"mnuRedo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
                                           {"mnuEditCut", {"Ctrl+X"}},          {"mnuEditCopy", {"Ctrl+C"}},
                                           {"mnuEditPaste", {"Ctrl+V"}},        {"mnuEditPasteInsert", {"Ctrl+Shift+V"}},

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <csignal>
+
 #include "gui/app/QtText.h"
 #include "gui/dialogs/FrmCompare.h"
 #include "gui/dialogs/FrmRestoreBackup.h"
@@ -21,6 +23,7 @@
 #include "core/radio/CodePage.h"
 #include "core/text/TransferTexts.h"
 #include "core/transfer/WriteCheck.h"
+#include "platform/JobRunner.h"
 
 namespace mv::gui::test {
 namespace {
@@ -135,8 +138,86 @@ TEST_F(TransferWindowsTest, RestoreListShowsTheBackupsNewestFirstAndWritesTheCho
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(rows, (QStringList{QStringLiteral("2026-12-13 15:02:45|8273|28.000000 - 29.700000 MHz|3"),
                                  QStringLiteral("2026-12-01 08:00:00|8273|28.000000 - 29.700000 MHz|3")}));
-    EXPECT_EQ(prompt.Messages.front().Text, "Write data to radio.\r\nDo you wish continue?");
+    // The question names what goes into the radio.
+    EXPECT_EQ(prompt.Messages.front().Text,
+              "Restore the backup of 2026-12-13 15:02:45 (MV-8273, 28.000000 - 29.700000 MHz) into the radio.\r\n"
+              "Do you wish continue?");
     EXPECT_EQ(prompt.Messages.back().Text, "Write Data Completed.");
+}
+
+// A write that stops midway names this radio's newest backup (same model and
+// band) and opens Program > Restore Backup with it selected.
+TEST_F(TransferWindowsTest, AWriteThatFailsMidwayOffersThisRadiosBackup)
+{
+    QDir().mkpath(ctx.BackupFolder);
+    const QString own = ctx.BackupFolder + QStringLiteral("/2026-12-13_150245_8273_band0.img");
+    for (const QString& path : {own, ctx.BackupFolder + QStringLiteral("/2026-12-14_090000_8273_band1.img")}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, '\xFF'));
+    }
+    Start({QStringLiteral("--vanish-after"), QStringLiteral("40")});
+    QString selected;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&selected] {
+        auto* window = qobject_cast<FrmRestoreBackup*>(QApplication::activeModalWidget());
+        if (!window) return;
+        selected = window->ChosenPath();
+        window->reject();
+    });
+    poll.start(10);
+    prompt.Then(PromptAnswer::Ok);  // the write question; Cancel to "Check Connection"
+    main->Action(QStringLiteral("mnuWriteToRadio"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->Radio().JobRunning(); }, 2000));
+    ASSERT_TRUE(WaitForEnd());
+    ASSERT_TRUE(QTest::qWaitFor([&selected] { return !selected.isEmpty(); }, JobLimitMs));
+    EXPECT_EQ(selected, own);
+    EXPECT_TRUE(prompt.AskedText(
+        "The write did not complete, and the radio holds a partly written set-up: write again, or restore the "
+        "backup taken from this radio, " + U(own) + ": Program > Restore Backup opens with it selected."))
+        << ::testing::PrintToString(prompt.Texts());
+}
+
+// SIGTERM or SIGHUP during a job: the job ends cleanly (cancelled, the radio out
+// of programming mode), then the program closes as File > Exit would, without the
+// unsaved-changes question, keeping the recovery copy of the modified document.
+TEST_F(TransferWindowsTest, ASignalDuringAJobEndsItThenClosesKeepingTheRecoveryCopy)
+{
+    const QString state = TempFile(QStringLiteral("state"));
+    ctx.RecoveryFolder = state;
+    Start({QStringLiteral("--delay"), QStringLiteral("4")});
+    ModifyDocument();
+    int shownPercent = 0;
+    QObject::connect(&main->Radio(), &RadioCommands::progressShown, [&shownPercent](int p) { shownPercent = p; });
+    prompt.Then(PromptAnswer::Ok);  // the write question
+    main->Action(QStringLiteral("mnuWriteToRadio"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&shownPercent] { return shownPercent >= 5; }, JobLimitMs));
+    const std::size_t asked = prompt.Messages.size();
+    ::raise(SIGTERM);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isVisible(); }, JobLimitMs));
+    EXPECT_FALSE(main->Radio().JobRunning());
+    EXPECT_EQ(main->Radio().Runner().Job().Outcome(), JobOutcome::Cancelled);
+    ASSERT_EQ(prompt.Messages.size(), asked + 1);  // the closing message only, no unsaved-changes question
+    EXPECT_EQ(prompt.Messages.back().Text.rfind("The write was cancelled, and the radio holds a partly written", 0),
+              0u);
+    main.reset();
+    EXPECT_EQ(QDir(state).entryList({QStringLiteral("recovery-*.copy")}, QDir::Files).size(), 1);
+}
+
+// Outside a job the same way out: the recovery copy stays only for a modified document.
+TEST_F(TransferWindowsTest, ASignalOutsideAJobClosesAsExitWould)
+{
+    for (const bool modified : {true, false}) {
+        const QString state = TempFile(modified ? QStringLiteral("modified") : QStringLiteral("saved"));
+        ctx.RecoveryFolder = state;
+        Start({});
+        if (modified) ModifyDocument();
+        ::raise(SIGHUP);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isVisible(); }, JobLimitMs));
+        EXPECT_TRUE(prompt.Messages.empty()) << ::testing::PrintToString(prompt.Texts());
+        TearDown();
+        EXPECT_EQ(QDir(state).entryList({QStringLiteral("recovery-*.copy")}, QDir::Files).size(), modified ? 1 : 0);
+    }
 }
 
 TEST_F(TransferWindowsTest, CompareShowsTheDifferencesAndCancelWritesNothing)
@@ -170,6 +251,49 @@ TEST_F(TransferWindowsTest, CompareShowsTheDifferencesAndCancelWritesNothing)
     EXPECT_GT(rows, 0);
     EXPECT_EQ(BackupFiles().size(), 1);  // the radio as it was, kept
     for (const auto& m : prompt.Messages) EXPECT_NE(m.Text, "Write Data Completed.");
+}
+
+TEST_F(TransferWindowsTest, CompareWithARadioOfTheOtherBandNamesBothBandsBeforeAnyList)
+{
+    Start({QStringLiteral("--band"), QStringLiteral("1")});
+    main->Action(QStringLiteral("mnuCompareBeforeWrite"))->setChecked(true);
+    bool compareShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&compareShown] {
+        if (auto* window = qobject_cast<FrmCompare*>(QApplication::activeModalWidget())) {
+            compareShown = true;
+            window->reject();
+        }
+    });
+    poll.start(10);
+    main->Action(QStringLiteral("mnuWriteToRadio"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->Radio().JobRunning(); }, 2000));
+    ASSERT_TRUE(WaitForEnd());
+    QTest::qWait(0);
+    EXPECT_FALSE(compareShown);
+    EXPECT_TRUE(prompt.AskedText(
+        "Frequency band type is wrong.\r\nPC:28.000000 - 29.700000 MHz\r\nRadio:24.715000 - 30.105000 MHz"))
+        << ::testing::PrintToString(prompt.Texts());
+    EXPECT_TRUE(BackupFiles().isEmpty());  // refused before the read
+}
+
+// Verify after Writing checks every sent byte: the simulator stores the byte at
+// 32, where no field lives, wrongly.
+TEST_F(TransferWindowsTest, VerifyAfterWritingNamesAByteWhereNoFieldLives)
+{
+    Start({QStringLiteral("--miswrite-block"), QStringLiteral("32")});
+    main->Action(QStringLiteral("mnuVerifyAfterWrite"))->setChecked(true);
+    prompt.Then(PromptAnswer::Ok);  // the write question
+    main->Action(QStringLiteral("mnuWriteToRadio"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->Radio().JobRunning(); }, 2000));
+    ASSERT_TRUE(WaitForEnd());
+    ASSERT_FALSE(prompt.Messages.empty());
+    EXPECT_EQ(prompt.Messages.back().Icon, PromptIcon::Error);
+    EXPECT_EQ(prompt.Messages.back().Text,
+              "The write failed the check: the radio does not hold what was written (1 difference):\n"
+              "address 0x0020 (32): written 0xFF, the radio holds 0x00\n"
+              "To mend it: write again. There is no backup of this radio to restore.");
+    EXPECT_TRUE(BackupFiles().isEmpty());  // the read-back holds what was just written: no backup
 }
 
 TEST_F(TransferWindowsTest, TransferItemsAreCheckableAndRemembered)
