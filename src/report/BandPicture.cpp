@@ -44,18 +44,18 @@ void DrawLegend(QPainter& p, const QRectF& line, const BandPlot& plot, const Ban
         p.fillRect(QRectF(x, cy - box / 2, box, box), GroupColour(g));
         x += box + o.FontSize * 0.3;
         const QString name = GroupName(g, o.LanguageIndex);
-        p.setPen(Qt::black);
+        p.setPen(o.Text);
         p.drawText(QPointF(x, cy + fm.ascent() / 2 - fm.descent() / 2), name);
         x += fm.horizontalAdvance(name) + o.FontSize;
     }
     x += o.FontSize;
-    p.setPen(QPen(Qt::black, std::max(1.0, o.FontSize / 6)));
+    p.setPen(QPen(o.Text, std::max(1.0, o.FontSize / 6)));
     p.drawLine(QPointF(x, cy - box / 2 - 1), QPointF(x, cy + box / 2 + 1));
     x += o.FontSize * 0.5;
     const QString rx = U8(texts::BandPictureRx.In(o.LanguageIndex));
     p.drawText(QPointF(x, cy + fm.ascent() / 2 - fm.descent() / 2), rx);
     x += fm.horizontalAdvance(rx) + o.FontSize;
-    DrawTxMark(p, x + box / 2, cy - box / 2, box, Qt::black);
+    DrawTxMark(p, x + box / 2, cy - box / 2, box, o.Text);
     x += box + o.FontSize * 0.3;
     p.drawText(QPointF(x, cy + fm.ascent() / 2 - fm.descent() / 2), U8(texts::BandPictureTx.In(o.LanguageIndex)));
 }
@@ -108,11 +108,12 @@ std::vector<BandPictureHit> PaintBandPicture(QPainter& p, const QRectF& area, co
         const QColor colour = GroupColour(g);
         const double trackBottom = top + trackHeight * static_cast<double>(t + 1);
         const double markTop = trackBottom - markHeight;
-        if (t % 2 == 1) p.fillRect(QRectF(x0, trackBottom - trackHeight, x1 - x0, trackHeight), QColor(0xf2, 0xf2, 0xf2));
-        p.setPen(colour);
+        if (t % 2 == 1) p.fillRect(QRectF(x0, trackBottom - trackHeight, x1 - x0, trackHeight), o.Stripe);
+        // On a dark background the group's colour is lightened to stay legible as text.
+        p.setPen(o.Text.lightness() > 127 ? colour.lighter(160) : colour);
         p.drawText(QRectF(area.left(), markTop, nameWidth, markHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    GroupName(g, o.LanguageIndex));
-        p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 0.5));
+        p.setPen(QPen(o.Rule, 0.5));
         p.drawLine(QPointF(x0, trackBottom), QPointF(x1, trackBottom));
 
         std::vector<std::size_t> marks;
@@ -154,7 +155,7 @@ std::vector<BandPictureHit> PaintBandPicture(QPainter& p, const QRectF& area, co
     }
 
     // The axis: the band's range with round frequencies.
-    p.setPen(QPen(Qt::black, std::max(0.8, o.FontSize / 8)));
+    p.setPen(QPen(o.Text, std::max(0.8, o.FontSize / 8)));
     p.drawLine(QPointF(x0, bottom), QPointF(x1, bottom));
     for (const auto& tick : ticks) {
         const double x = xOf(tick.Mhz);

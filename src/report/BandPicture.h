@@ -5,6 +5,7 @@
 // channel window draws it on screen with tooltips, the report on its first page
 // with the channel numbers as labels.
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -20,6 +21,10 @@ struct BandPictureOptions {
     double FontSize = 8;   // in the drawing's units
     bool Labels = false;   // channel numbers above the marks
     int LanguageIndex = 1;
+    // Paper's colours; a window passes its palette's so a dark theme stays readable.
+    QColor Text = Qt::black;               // legend, axis and its labels
+    QColor Rule = QColor(0xa0, 0xa0, 0xa0);  // the line under each track
+    QColor Stripe = QColor(0xf2, 0xf2, 0xf2);  // every other track's background
 };
 
 // Where a mark was drawn, for tooltips.

@@ -18,6 +18,14 @@ inline constexpr std::array<std::pair<std::string_view, TextTable>, 2> ExchangeM
 // File types of the dialogs, in Qt's filter form; the first is the program's own layout.
 inline constexpr TextTable FilterOwnCsv{"Channel List CSV (*.csv)", "信道列表 CSV (*.csv)"};
 inline constexpr TextTable FilterChirpCsv{"CHIRP CSV (*.csv)", "CHIRP CSV (*.csv)"};
+inline constexpr TextTable FilterDataFile{"Data File (*.dat)", "数据文件 (*.dat)"};
+
+// The groups of a data file to import (FrmImportGroups).
+inline constexpr TextTable CapImportGroups{"Import from a Data File", "从数据文件导入"};
+inline constexpr TextTable LblImportFrom{"&Take:", "取(&T)："};
+inline constexpr TextTable ImpAllGroups{"All groups, each into its own", "全部组，各入其组"};
+inline constexpr TextTable ImpFromGroup{"Group %1", "%1 组"};
+inline constexpr TextTable LblImportInto{"&Into group:", "导入到组(&I)："};
 
 inline constexpr TextTable MsgImportRefused{"The file was not imported:", "未导入该文件："};
 // %1 "12 channels" (ImportTexts.h), %2 the group letter.
@@ -27,6 +35,13 @@ inline constexpr TextTable MsgImportHow{
     "and setting stays.",
     "将 %1导入 %2 组。\r\n替换：%2 组只保留这些信道。\r\n追加：放在该组最后一个信道之后。\r\n合并：逐个更新同号信道中"
     "文件所含的字段；其他信道和设置保持不变。"};
+// All groups of a data file; %1 "12 channels".
+inline constexpr TextTable MsgImportHowAll{
+    "Import %1, each into its own group.\r\nReplace: each of those groups holds exactly its channels.\r\nAppend: "
+    "they follow each group's last channel.\r\nMerge: each updates the channel of its number; every other channel "
+    "and setting stays.",
+    "将 %1各自导入其所在组。\r\n替换：这些组只保留各自的信道。\r\n追加：放在各组最后一个信道之后。\r\n合并：逐个更新同号"
+    "信道；其他信道和设置保持不变。"};
 inline constexpr TextTable BtnImportReplace{"&Replace", "替换(&R)"};
 inline constexpr TextTable BtnImportAppend{"&Append", "追加(&A)"};
 inline constexpr TextTable BtnImportMerge{"&Merge", "合并(&M)"};

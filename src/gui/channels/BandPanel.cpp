@@ -83,6 +83,10 @@ void BandPanel::paintEvent(QPaintEvent*)
     report::BandPictureOptions o;
     o.FontSize = FontPixels;
     o.LanguageIndex = ctx_.Lang();
+    // Drawn on the base colour, so in the theme's text colours.
+    o.Text = palette().text().color();
+    o.Rule = palette().mid().color();
+    o.Stripe = palette().alternateBase().color();
     hits_ = report::PaintBandPicture(p, QRectF(rect()).adjusted(6, 4, -6, -2), Plot(), o);
 }
 

@@ -4,6 +4,7 @@
 // stores and closes the open editor and gives the keys to the grid, so the
 // row commands' keys act on the rows; the current cell goes along to the row.
 // From the keys: Shift+Up/Down extends the selection, other moves end it.
+// The colours follow the palette, so a theme change repaints them.
 
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -59,6 +60,14 @@ void frmCommChInfo::ShowSelection()
         }
     }
     grid_->setUpdatesEnabled(true);
+}
+
+void frmCommChInfo::changeEvent(QEvent* event)
+{
+    // The number column and the selection hold brushes of the palette they
+    // were painted with: a theme change paints them again.
+    if (event->type() == QEvent::PaletteChange) ShowSelection();
+    QWidget::changeEvent(event);
 }
 
 bool frmCommChInfo::NumberColumnPress(QMouseEvent* event)

@@ -41,11 +41,7 @@ FrmComSet::FrmComSet(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("Combo1"));
     combo_->setMinimumWidth(180);
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("CommandOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    const auto [ok, cancel] = MakeOkCancel(this, "CommandOK", "CommandCancel");
     SetCommandOkCancelCaptions(this, lang);
 
     LayOutListDialog(this, label_, combo_, ok, cancel);
@@ -59,7 +55,6 @@ FrmComSet::FrmComSet(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     // The highlighted entry is the choice, whether clicked or reached by the keys.
     connect(combo_, &QComboBox::currentIndexChanged, this, [this](int i) { selectedPort_ = PortAt(i); });
     connect(ok, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     reShowComPortTimer_.setObjectName(QStringLiteral("ReShowComPortTimer"));
     reShowComPortTimer_.setInterval(ReShowInterval);

@@ -28,11 +28,7 @@ FrmSetLanguage::FrmSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(paren
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("Combo1"));
     combo_->setMinimumWidth(140);
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    const auto [ok, cancel] = MakeOkCancel(this, "Command1", "Command2");
     SetOkCancelCaptions(this, lang);
 
     LayOutListDialog(this, label_, combo_, ok, cancel);
@@ -44,7 +40,6 @@ FrmSetLanguage::FrmSetLanguage(AppContext& ctx, QWidget* parent) : QDialog(paren
     combo_->installEventFilter(this);
 
     connect(ok, &QPushButton::clicked, this, &FrmSetLanguage::CommandOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool FrmSetLanguage::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,16 @@
 
 namespace mv::gui {
 
+OkCancelButtons MakeOkCancel(QDialog* dialog, const char* okName, const char* cancelName)
+{
+    OkCancelButtons buttons{new QPushButton(dialog), new QPushButton(dialog)};
+    buttons.Ok->setObjectName(QString::fromLatin1(okName));
+    buttons.Ok->setDefault(true);
+    buttons.Cancel->setObjectName(QString::fromLatin1(cancelName));
+    QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return buttons;
+}
+
 void LayOutListDialog(QDialog* dialog, QLabel* label, QComboBox* list, QPushButton* ok, QPushButton* cancel)
 {
     auto* row = new QHBoxLayout;

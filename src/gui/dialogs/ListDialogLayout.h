@@ -9,6 +9,13 @@ class QPushButton;
 
 namespace mv::gui {
 
+// OK (the default button) and Cancel under their object names; Cancel rejects.
+struct OkCancelButtons {
+    QPushButton* Ok = nullptr;
+    QPushButton* Cancel = nullptr;
+};
+OkCancelButtons MakeOkCancel(QDialog* dialog, const char* okName, const char* cancelName);
+
 void LayOutListDialog(QDialog* dialog, QLabel* label, QComboBox* list, QPushButton* ok, QPushButton* cancel);
 
 }  // namespace mv::gui

@@ -1,5 +1,6 @@
 // File > Import Channels... and File > Export Channels...: a channel list of
-// the selected group as CSV, in the program's own layout or the CHIRP layout.
+// the selected group as CSV, in the program's own layout or the CHIRP layout;
+// the import also takes another data file's groups.
 // The import is core's (Importer.h); this window asks and shows its report.
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "core/base/NumberText.h"
 #include "core/exchange/ChannelListFile.h"
 #include "core/exchange/Importer.h"
+#include "gui/dialogs/FrmImportGroups.h"
 #include "gui/main/frmMain.h"
 #include "core/text/ChannelTexts.h"
 #include "core/text/CountedText.h"
@@ -67,18 +69,31 @@ void frmMain::ImportChannels()
 {
     StoreOpenEdits();
     const int lang = ctx_.Lang();
-    const QString filters = Q(texts::FilterOwnCsv, lang) + QStringLiteral(";;") + Q(texts::FilterChirpCsv, lang);
+    const QString filters = Q(texts::FilterOwnCsv, lang) + QStringLiteral(";;") + Q(texts::FilterChirpCsv, lang) +
+                            QStringLiteral(";;") + Q(texts::FilterDataFile, lang);
     const QString chosen =
         ctx_.Dialogs->GetOpenFileNameAt(this, filters, CommandPlace(ctx_.Doc, texts::ExchangeMenuCaptions[0].second, lang));
     if (chosen.isEmpty()) return;
 
-    const int g = DefaultImportGroup(ctx_.Doc);
+    int g = DefaultImportGroup(ctx_.Doc);
     ImportOptions options;
     options.Group = g;  // the selected group, whatever groups the file names
     options.LanguageIndex = lang;
     Importer importer(options);
     const ImportReport& report = importer.Report();
-    if (!importer.LoadFile(U(QDir::toNativeSeparators(chosen))) || !importer.Read(ctx_.Doc)) {
+    const bool loaded = importer.LoadFile(U(QDir::toNativeSeparators(chosen)));
+    bool allGroups = false;
+    if (loaded && report.Format == ExchangeFormat::DataFile) {
+        FrmImportGroups groups(lang, g, this);
+        if (groups.exec() != QDialog::Accepted) return;
+        importer.Options().FromGroup = groups.FromGroup();
+        allGroups = !groups.FromGroup();
+        if (allGroups)
+            importer.Options().Group.reset();  // each into its own group
+        else
+            importer.Options().Group = g = groups.IntoGroup();
+    }
+    if (!loaded || !importer.Read(ctx_.Doc)) {
         if (report.Outcome == ImportOutcome::Unreadable)
             ctx_.Prompt->Tell(U(QFileInfo(chosen).fileName()) + ": " + report.Reason, PromptIcon::Warning);
         else
@@ -90,8 +105,9 @@ void frmMain::ImportChannels()
     const std::string letter(texts::ChGroupLetters[static_cast<std::size_t>(g)]);
     if (importer.ChannelCount() > 0) {
         const std::string count = ChannelCount(importer.ChannelCount(), lang);
-        switch (ctx_.Prompt->Ask(FillText(texts::MsgImportHow.In(lang), {count, letter}), PromptButtons::ReplaceAppendMerge,
-                                 PromptIcon::Question)) {
+        const std::string question = allGroups ? FillText(texts::MsgImportHowAll.In(lang), {count})
+                                               : FillText(texts::MsgImportHow.In(lang), {count, letter});
+        switch (ctx_.Prompt->Ask(question, PromptButtons::ReplaceAppendMerge, PromptIcon::Question)) {
         case PromptAnswer::Yes: importer.Options().Mode = ImportMode::Replace; break;
         case PromptAnswer::No: importer.Options().Mode = ImportMode::Append; break;
         case PromptAnswer::Retry: importer.Options().Mode = ImportMode::Merge; break;
@@ -110,9 +126,9 @@ void frmMain::ImportChannels()
     const TextTable& done = mode == ImportMode::Append  ? texts::MsgImportAppended
                             : mode == ImportMode::Merge ? texts::MsgImportMerged
                                                         : texts::MsgImportReplaced;
-    std::string shown = report.Taken > 0
-                            ? FillText(done.In(lang), {ChannelCount(static_cast<std::size_t>(report.Taken), lang), letter})
-                            : texts::MsgImportNothing.In(lang);
+    std::string shown = report.Taken == 0 ? texts::MsgImportNothing.In(lang)
+                        : allGroups       ? ImportedGroupsText(report, mode, lang)
+                                          : FillText(done.In(lang), {ChannelCount(static_cast<std::size_t>(report.Taken), lang), letter});
     if (!report.Skipped.empty())
         shown += "\r\n\r\n" + texts::MsgImportSkipped.In(lang) + "\r\n" + ProblemLines(report.Skipped, Listed(lang));
     for (const std::string& note : report.Notes) shown += "\r\n" + note;

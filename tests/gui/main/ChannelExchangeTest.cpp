@@ -1,14 +1,17 @@
 // File > Import Channels... and File > Export Channels...
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 
 #include "core/channels/ChannelOps.h"
+#include "core/document/DocumentOps.h"
 #include "core/exchange/FieldText.h"
 #include "core/exchange/OwnCsv.h"
 #include "gui/MainFixture.h"
+#include "gui/app/DocumentEdits.h"
 
 namespace mv::gui::test {
 namespace {
@@ -35,6 +38,37 @@ protected:
         for (int p = 1; p <= ChannelRecordsInUse(ctx.Doc.Record, g); ++p) chs.push_back(ctx.Doc.Record.Record(g, p).ChNo);
         return chs;
     }
+    // Another set-up: B holds 3 and 5, D holds 1.
+    QString WriteDataFile()
+    {
+        Document source = ctx.Doc;
+        for (auto& n : source.Record.ChannelCount) n = 0;
+        AddChannelRec(source, 3, 1, "28.3");
+        AddChannelRec(source, 5, 1, "28.5");
+        AddChannelRec(source, 1, 3, "29.1");
+        const RecordBytes raw = SerializeRecord(RecordAsSaved(source));
+        return WriteList("other.dat", std::string(raw.begin(), raw.end()));
+    }
+    // Imports a data file, choosing in the group dialog (with the keyboard) the
+    // file's group `from` (nothing: all groups) and the group `into`.
+    void ImportDataFile(const QString& path, std::optional<int> from, int into = 0)
+    {
+        bool seen = false;
+        WhenModal([&](QWidget* w) {
+            if (w == nullptr || w->objectName() != QStringLiteral("FrmImportGroups")) return;
+            seen = true;
+            auto* fromBox = w->findChild<QComboBox*>(QStringLiteral("ComboFrom"));
+            auto* intoBox = w->findChild<QComboBox*>(QStringLiteral("ComboInto"));
+            EXPECT_EQ(fromBox->currentIndex(), 0);  // all groups
+            EXPECT_FALSE(intoBox->isEnabled());
+            for (int i = 0; i < (from ? *from + 1 : 0); ++i) QTest::keyClick(fromBox, Qt::Key_Down);
+            EXPECT_EQ(intoBox->isEnabled(), from.has_value());
+            intoBox->setCurrentIndex(into);
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        Import(path);
+        EXPECT_TRUE(seen);
+    }
     void Import(const QString& path)
     {
         dialogs.OpenAnswers.push_back(path);
@@ -59,7 +93,7 @@ TEST_F(ChannelExchangeTest, ImportReplacesAppendsOrMergesInTheSelectedGroupAndLi
                                                "A,7,28.7,Off\r\n");
     prompt.Then(PromptAnswer::Yes);  // replace
     Import(list);
-    EXPECT_EQ(dialogs.LastFilter, QStringLiteral("Channel List CSV (*.csv);;CHIRP CSV (*.csv)"));
+    EXPECT_EQ(dialogs.LastFilter, QStringLiteral("Channel List CSV (*.csv);;CHIRP CSV (*.csv);;Data File (*.dat)"));
     ASSERT_EQ(prompt.Messages.size(), 2u);
     EXPECT_EQ(prompt.Messages[0].Buttons, PromptButtons::ReplaceAppendMerge);
     EXPECT_EQ(prompt.Messages[0].Text,
@@ -98,6 +132,45 @@ TEST_F(ChannelExchangeTest, ImportReplacesAppendsOrMergesInTheSelectedGroupAndLi
     const auto before = SerializeRecord(ctx.Doc.Record);
     prompt.Then(PromptAnswer::Cancel);
     Import(list);
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+}
+
+TEST_F(ChannelExchangeTest, ADataFilesGroupGoesIntoTheChosenGroupOrEachGroupIntoItsOwn)
+{
+    // C holds 7, the other groups nothing: a step of its own, so Undo comes back to it.
+    ChangeDocument(ctx, QStringLiteral("set-up"), [this] {
+        for (auto& n : ctx.Doc.Record.ChannelCount) n = 0;
+        AddChannelRec(ctx.Doc, 7, 2, "28.7");
+    });
+    const auto before = SerializeRecord(ctx.Doc.Record);
+    const QString other = WriteDataFile();
+
+    // Group B of the file follows C's channel 7.
+    prompt.Then(PromptAnswer::No);  // append
+    ImportDataFile(other, 1, 2);
+    ASSERT_EQ(prompt.Messages.size(), 2u);
+    EXPECT_EQ(prompt.Messages[0].Text.substr(0, 33), "Import 2 channels into group C.\r\n");
+    EXPECT_EQ(prompt.Messages[1].Text, "2 channels appended to group C.");
+    EXPECT_EQ(Channels(2), (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(Channels(1), std::vector<int>{});
+    main->Action(QStringLiteral("mnuUndo"))->trigger();
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+
+    // All groups: B and D, each into its own.
+    prompt.Then(PromptAnswer::Yes);  // replace
+    ImportDataFile(other, std::nullopt);
+    EXPECT_EQ(prompt.Messages[2].Text.substr(0, 38), "Import 3 channels, each into its own g");
+    EXPECT_EQ(prompt.Messages[3].Text, "3 channels, groups B, D replaced");
+    EXPECT_EQ(Channels(1), (std::vector<int>{3, 5}));
+    EXPECT_EQ(Channels(2), std::vector<int>{7});
+    EXPECT_EQ(Channels(3), std::vector<int>{1});
+    main->Action(QStringLiteral("mnuUndo"))->trigger();
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
+
+    // Cancel in the group dialog imports nothing and asks nothing more.
+    WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    Import(other);
+    EXPECT_EQ(prompt.Messages.size(), 4u);
     EXPECT_EQ(SerializeRecord(ctx.Doc.Record), before);
 }
 

@@ -114,6 +114,32 @@ TEST_F(ThemeTest, EveryThemeKeepsTextSelectionAndTheCurrentCellReadable)
     }
 }
 
+// The CH No. column and a selected row keep no colours of the theme before.
+TEST_F(ThemeTest, TheNumberColumnAndTheSelectionTakeTheNewThemesColours)
+{
+    frmCommChInfo* window = ChannelWindow(*main);
+    ASSERT_NE(window, nullptr);
+    window->SelectRows({2});
+    for (const char* item : {"mnuViewThemeDark", "mnuViewThemeLight", "mnuViewThemeDark"}) {
+        main->Action(QString::fromLatin1(item))->trigger();
+        const QPalette now = QApplication::palette();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->palette().color(QPalette::Button) == now.color(QPalette::Button); }))
+            << item;
+        const QTableWidgetItem* number = window->Grid()->item(0, 0);
+        EXPECT_EQ(number->background().color(), now.color(QPalette::Button)) << item;
+        EXPECT_EQ(number->foreground().color(), now.color(QPalette::ButtonText)) << item;
+        const QTableWidgetItem* chosen = window->Grid()->item(1, 3);
+        EXPECT_EQ(chosen->background().color(), now.color(QPalette::Highlight)) << item;
+        EXPECT_EQ(chosen->foreground().color(), now.color(QPalette::HighlightedText)) << item;
+    }
+    EXPECT_EQ(window->Grid()->item(0, 0)->background().color(), DarkPalette().color(QPalette::Button));
+    // A channel window opened after the change.
+    std::unique_ptr<QWidget> reopened(frmCommChInfo::Create(ctx, *main));
+    const QTableWidgetItem* number = static_cast<frmCommChInfo*>(reopened.get())->Grid()->item(0, 0);
+    EXPECT_EQ(number->background().color(), DarkPalette().color(QPalette::Button));
+    EXPECT_EQ(number->foreground().color(), DarkPalette().color(QPalette::ButtonText));
+}
+
 TEST_F(ThemeTest, LettersUniqueInEveryMenuAndSubmenuInBothLanguages)
 {
     for (int lang : {1, 2}) {
