@@ -7,12 +7,16 @@
 // The readers on one long line (no line breaks at all): a JSON document and a
 // CSV line of stray quotes, each problem and value with its column. Goal: time
 // grows with the length (256 KB, 512 KB, 1 MB), 1 MB under 0.5 s.
+//
+// Find across all groups of the full document, by a frequency text and by a
+// tone text. Goal: under 5 ms.
 
 #include <benchmark/benchmark.h>
 
 #include "core/channels/ChannelOps.h"
 #include "core/channels/FreqText.h"
 #include "core/document/DocumentOps.h"
+#include "core/exchange/ChannelFind.h"
 #include "core/exchange/ChirpCsv.h"
 #include "core/exchange/Csv.h"
 #include "core/exchange/DocumentJson.h"
@@ -136,6 +140,13 @@ void ReadCsvStrayQuotes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(csv.size()));
 }
 BENCHMARK(ReadCsvStrayQuotes)->RangeMultiplier(2)->Range(256 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
+
+void FindAcrossGroups(benchmark::State& state, const char* text)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(FindChannels(Full(), text));
+}
+BENCHMARK_CAPTURE(FindAcrossGroups, frequency, "28.1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindAcrossGroups, tone, "88.5")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

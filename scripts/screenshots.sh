@@ -4,7 +4,8 @@
 # window, both About windows, print list, language dialog, radio information,
 # optional features and local information, channel window in both languages
 # as opened, with a tone list editor open, and with rows selected and their
-# context menu open), and the first start of the program at 1280x800 and
+# context menu open, in the Dark and Light themes with the theme menu, Find
+# and the user guide), and the first start of the program at 1280x800 and
 # 1920x1080 in both languages.
 # Usage: scripts/screenshots.sh [build folder]
 set -euo pipefail

@@ -23,6 +23,7 @@ Environment DiscoverEnvironment()
     ApplySettings(settings, ini, platform::SystemLocaleName());
     env.LanguageIndex = settings.LanguageIndex;
     env.Today = TodayStamp();
+    env.UserPlansFolder = platform::UserPlansFolder();
     return env;
 }
 

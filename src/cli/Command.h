@@ -25,6 +25,7 @@ struct Environment {
     int LanguageIndex = 1;  // language of the system's messages
     std::string Today;      // "YYYYMMDD" for new documents
     std::string BackupFolder;  // where reads keep backups; empty: the user's data folder
+    std::string UserPlansFolder;  // the user's own channel plans; empty: none
 };
 
 // One run of a command: its parsed words, the environment and the streams.

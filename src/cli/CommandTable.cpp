@@ -22,6 +22,7 @@ CommandEntry PrintCommandEntry();
 CommandEntry ExportCommandEntry();
 CommandEntry ImportCommandEntry();
 CommandEntry DiffCommandEntry();
+CommandEntry FindCommandEntry();
 
 const std::vector<CommandEntry>& CommandTable()
 {
@@ -42,6 +43,7 @@ const std::vector<CommandEntry>& CommandTable()
         ExportCommandEntry(),
         ImportCommandEntry(),
         DiffCommandEntry(),
+        FindCommandEntry(),
     };
     return table;
 }

@@ -36,6 +36,8 @@ int Run(const CommandCall& call)
     case ExchangeFormat::Chirp:
         text = WriteChirpCsv(doc, group ? *group : DefaultImportGroup(doc));
         break;
+    case ExchangeFormat::DataFile:  // an input only: ParseExchangeFormat never names it
+        return call.UsageError("--format takes csv, chirp or json");
     case ExchangeFormat::Json: {
         std::string error;
         const auto codePage = ChooseCodePage(std::nullopt, error);

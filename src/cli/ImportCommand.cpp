@@ -1,5 +1,5 @@
-// mv8273-cli import IN [--format csv|chirp|json] [--into BASE.dat] [--group A..F] [--append | --merge] [--strict]
-//                    -o OUT.dat
+// mv8273-cli import IN [--format csv|chirp|json] [--into BASE.dat] [--from-group A..F] [--group A..F]
+//                    [--append | --merge] [--strict] -o OUT.dat
 
 #include <algorithm>
 #include <istream>
@@ -34,6 +34,17 @@ std::string SkippedRows(std::size_t n)
     return n == 1 ? "1 row skipped" : FormatInteger(static_cast<long long>(n)) + " rows skipped";
 }
 
+// The group options against a data file (IN.dat): --from-group belongs to one,
+// and there --group needs it. Empty when they fit.
+std::string DataFileGroupProblem(const ParsedArgs& parsed, const ImportReport& report)
+{
+    const bool dataFile = report.Format == ExchangeFormat::DataFile;
+    if (parsed.Has("--from-group") && !dataFile) return "--from-group applies to a data file (.dat) only";
+    if (dataFile && parsed.Has("--group") && !parsed.Has("--from-group"))
+        return "--group needs --from-group for a data file: which of its groups goes there";
+    return {};
+}
+
 class ImportCommand {
 public:
     explicit ImportCommand(const CommandCall& call) : call_(call), env_(call.Env), Usage(call.Usage()) {}
@@ -55,6 +66,11 @@ public:
         }
         if (problem.empty() && parsed.Has("--append") && parsed.Has("--merge"))
             problem = "--append and --merge exclude each other";
+        std::optional<int> fromGroup;
+        if (problem.empty() && parsed.Has("--from-group")) {
+            fromGroup = ParseGroupOption(parsed.Values.at("--from-group"));
+            if (!fromGroup) problem = "--from-group takes a letter A..F";
+        }
         if (!problem.empty()) {
             err << "mv8273-cli import: " << problem << "\n" << Usage;
             return ExitStatus::Usage;
@@ -68,6 +84,7 @@ public:
                                 : parsed.Has("--merge") ? ImportMode::Merge
                                                         : ImportMode::Replace;
         Importer importer({format, mode, group, codePage.get()});
+        importer.Options().FromGroup = fromGroup;
         const bool loaded = source == "-" ? importer.LoadText(ReadCapped(in, MaxImportBytes + 1)) : importer.LoadFile(source);
         const ImportReport& report = importer.Report();
         if (!loaded) {
@@ -83,6 +100,10 @@ public:
                 err << "mv8273-cli import: " << source << ": " << report.Reason << "\n";
                 return ExitStatus::Failed;
             }
+        }
+        if (const std::string p = DataFileGroupProblem(parsed, report); !p.empty()) {
+            err << "mv8273-cli import: " << p << "\n" << Usage;
+            return ExitStatus::Usage;
         }
 
         Document doc;
@@ -138,10 +159,13 @@ int Run(const CommandCall& call) { return ImportCommand(call).Execute(call.Parse
 CommandEntry ImportCommandEntry()
 {
     return {{"import",
-             "read channels (or a whole document) from CSV or JSON into a data file",
+             "read channels from CSV or another data file (or a whole document from JSON) into a data file",
              {Argument("IN", "the file to import (- for standard input)").Reads()},
              {Value("--format", "csv|chirp|json", "the layout of IN (default: told from its header)"),
               Value("--into", "BASE.dat", "start from this data file (default: a new document)").Reads(),
+              Value("--from-group", "A..F",
+                    "IN is a data file (.dat): take this group's channels (default: every group's, each into "
+                    "its own group)"),
               Value("--group", "A..F",
                     "every row goes to this group; a CHIRP file goes to the selected group otherwise"),
               Flag("--append", "add the rows after the group's highest channel instead of replacing its channels"),
@@ -150,8 +174,8 @@ CommandEntry ImportCommandEntry()
                    "channel and setting stays"),
               Flag("--strict", "a row this radio cannot hold is an error: exit 1, nothing written"),
               Value("-o", "OUT.dat", "the data file to write (replaced if it exists)").Require().Writes()},
-             {"The format is told from the header when --format is not given. Without --append or --merge, each "
-              "group that receives rows holds exactly those rows afterwards.",
+             {"The format is told from the header when --format is not given; a data file by its version tag. "
+              "Without --append or --merge, each group that receives rows holds exactly those rows afterwards.",
               "Malformed input: every problem with its line and column on standard error, exit 1, nothing "
               "written. Rows this radio cannot hold are listed on standard error and skipped (with --strict, "
               "nothing is written); the rest is imported. The summary names the groups replaced, appended to or "

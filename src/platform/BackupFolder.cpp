@@ -1,6 +1,7 @@
 #include "platform/BackupFolder.h"
 
 #include "core/base/FileIo.h"
+#include "platform/InstallLocator.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,7 @@ namespace mv::platform {
 
 QString DefaultBackupFolder()
 {
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    // The XDG rule: a relative path is to be ignored.
-    if (data.isEmpty() || QDir::isRelativePath(data)) data = QDir::homePath() + QStringLiteral("/.local/share");
-    return data + QStringLiteral("/mv8273/backups");
+    return QString::fromStdString(UserDataHome()) + QStringLiteral("/mv8273/backups");
 }
 
 BackupFolder::BackupFolder(QString folder)

@@ -27,6 +27,16 @@ std::string UserConfigHome()
     return (QDir::homePath() + QStringLiteral("/.config")).toStdString();
 }
 
+std::string UserDataHome()
+{
+    // The XDG rule: a relative path is to be ignored.
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg.toStdString();
+    return (QDir::homePath() + QStringLiteral("/.local/share")).toStdString();
+}
+
+std::string UserPlansFolder() { return UserDataHome() + "/" + DataFolderName + "/" + PlansFolderName; }
+
 InstallPaths DiscoverInstallPathsFor(const std::string& programFolder)
 {
     const QString init = QString::fromStdString(programFolder) + QStringLiteral("/Init");

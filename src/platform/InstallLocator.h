@@ -13,6 +13,10 @@ std::string RunningProgramFileName();
 
 // The user's config folder: $XDG_CONFIG_HOME, else $HOME/.config.
 std::string UserConfigHome();
+// The user's data folder: $XDG_DATA_HOME, else $HOME/.local/share.
+std::string UserDataHome();
+// The user's own channel plans: <data>/mv8273/plans.
+std::string UserPlansFolder();
 
 // The layout around programFolder: side by side when it holds "Init/", else the
 // system layout (see app/InstallPaths.h).

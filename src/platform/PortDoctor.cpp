@@ -84,6 +84,10 @@ bool PortDoctor::LocalChecks(const std::string& port, const std::string& configu
     checks_.push_back(facts.Exists ? CheckPortHolders(holders, readable)
                                    : CheckResult{"other programs", CheckStatus::Skipped, "no device to check", {}});
     checks_.push_back(CheckModemManager(RunningModemManagers()));
+    if (facts.Exists) {
+        const std::string name = SerialDeviceName(port);
+        checks_.push_back(CheckLatencyTimer(name, ReadLatencyTimer(name)));
+    }
     for (const auto& c : checks_)
         qCInfo(lcDoctor).noquote() << QString::fromStdString(c.Name) << StatusWord(c.Status).data()
                                    << QString::fromStdString(c.Detail);

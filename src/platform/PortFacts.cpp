@@ -186,6 +186,23 @@ std::vector<PortHolder> FindPortHolders(const std::string& devicePath, bool& pro
     return holders;
 }
 
+std::string SerialDeviceName(const std::string& devicePath)
+{
+    const QFileInfo device(QString::fromStdString(devicePath));
+    const QString target = device.canonicalFilePath();
+    return QFileInfo(target.isEmpty() ? device.filePath() : target).fileName().toStdString();
+}
+
+std::optional<int> ReadLatencyTimer(const std::string& deviceName, const std::string& sysRoot)
+{
+    if (deviceName.empty() || deviceName.find('/') != std::string::npos) return std::nullopt;
+    QFile file(QString::fromStdString(LatencyTimerPath(sysRoot, deviceName)));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // A few digits and a line break; anything longer is no latency timer.
+    const QByteArray text = file.read(16);
+    return ParseLatencyTimer(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
 std::vector<std::string> RunningModemManagers()
 {
     std::vector<std::string> names;

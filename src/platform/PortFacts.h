@@ -2,6 +2,7 @@
 // The facts the port doctor judges, gathered from this system: the ports and
 // their USB details, the device's status and groups, lock files and /proc.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ PortAccessFacts GatherAccessFacts(const std::string& devicePath);
 // process is left out. processesReadable is cleared when some process could not be looked at.
 std::vector<PortHolder> FindPortHolders(const std::string& devicePath, bool& processesReadable,
                                         const std::vector<std::string>& lockFolders = {});
+
+// The device's own name ("ttyUSB0"); a link such as /dev/serial/by-id/... is
+// followed to its device first.
+std::string SerialDeviceName(const std::string& devicePath);
+// The latency timer the system shows for the device of that name (its USB
+// serial adapter's), read below sysRoot; nothing for a port without one.
+std::optional<int> ReadLatencyTimer(const std::string& deviceName, const std::string& sysRoot = "/sys");
 
 // The running modem managers' process names.
 std::vector<std::string> RunningModemManagers();

@@ -46,7 +46,10 @@ SerialLink::SerialLink(QObject* parent) : QObject(parent), lister_([] { return L
 SerialLink::~SerialLink()
 {
     timer_.stop();
-    if (port_.isOpen()) port_.close();
+    if (port_.isOpen()) {
+        RestoreLatency();
+        port_.close();
+    }
 }
 
 PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
@@ -78,6 +81,9 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
     }
     qCInfo(lcSerial).noquote() << "opened" << QString::fromStdString(settings.PortName) << "9600 baud, stop bits"
                                << settings.StopBits << "handshaking" << settings.HandshakeMode;
+    std::string note;
+    lowLatency_.Enable(static_cast<int>(port_.handle()), note);
+    qCInfo(lcSerial).noquote() << QString::fromStdString(settings.PortName) << ":" << QString::fromStdString(note);
     port_.clear();
     expected_ = 1;
     result.Opened = true;
@@ -88,9 +94,17 @@ PortOpenResult SerialLink::OpenPort(const PortSettings& settings)
 void SerialLink::ClosePort()
 {
     if (!port_.isOpen()) return;
+    RestoreLatency();
     port_.close();
     if (trace_) trace_->Closed();
     qCInfo(lcSerial).noquote() << "closed" << port_.portName();
+}
+
+void SerialLink::RestoreLatency()
+{
+    std::string note;
+    lowLatency_.Restore(note);
+    if (!note.empty()) qCInfo(lcSerial).noquote() << port_.portName() << ":" << QString::fromStdString(note);
 }
 
 void SerialLink::SendFrame(const Frame& frame, std::size_t expectedLength)
@@ -129,6 +143,7 @@ void SerialLink::OnError(QSerialPort::SerialPortError error)
         // Unplugged, or a terminal that hung up (it reads as end of file, over and
         // over): close it; the job's time-out leads to the connection prompt.
         if (port_.isOpen()) {
+            RestoreLatency();
             port_.close();
             if (trace_) trace_->Lost();
             qCWarning(lcSerial).noquote() << "lost" << port_.portName() << ":" << port_.errorString();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/radio/JobLink.h"
+#include "platform/SerialLatency.h"
 
 namespace mv {
 
@@ -44,6 +45,8 @@ public:
     // trace must outlive the link or be unset first.
     void SetTrace(SerialTrace* trace) { trace_ = trace; }
     SerialTrace* Trace() const { return trace_; }
+    // The driver calls of the low-latency mode; only tests change them.
+    void SetSerialFlagsAccess(std::unique_ptr<SerialFlagsAccess> access) { lowLatency_ = LowLatencyMode(std::move(access)); }
 
     PortOpenResult OpenPort(const PortSettings& settings) override;
     void ClosePort() override;
@@ -66,6 +69,8 @@ Q_SIGNALS:
 private:
     void OnReadyRead();
     void OnError(QSerialPort::SerialPortError error);
+    // The driver's flags from before the open back, while the device is still open.
+    void RestoreLatency();
 
     QSerialPort port_;
     QTimer timer_;
@@ -74,6 +79,7 @@ private:
     std::function<void()> onTimeout_;
     std::function<std::vector<std::string>()> lister_;
     SerialTrace* trace_ = nullptr;
+    LowLatencyMode lowLatency_;
 };
 
 // The group whose members may open the device when the system refused it for lack

@@ -105,7 +105,17 @@ bool WindowPlacementStore::ReadFlag(const QString& key, bool fallback) const
 
 void WindowPlacementStore::WriteFlag(const QString& key, bool value)
 {
-    settings_->setValue(QStringLiteral("Options/") + key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteOption(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString WindowPlacementStore::ReadOption(const QString& key) const
+{
+    return settings_->value(QStringLiteral("Options/") + key).toString();
+}
+
+void WindowPlacementStore::WriteOption(const QString& key, const QString& value)
+{
+    settings_->setValue(QStringLiteral("Options/") + key, value);
 }
 
 }  // namespace mv::platform

@@ -40,6 +40,9 @@ public:
     // else reads as the fallback.
     bool ReadFlag(const QString& key, bool fallback) const;
     void WriteFlag(const QString& key, bool value);
+    // A choice of the user's kept as a word in section "Options"; empty when missing.
+    QString ReadOption(const QString& key) const;
+    void WriteOption(const QString& key, const QString& value);
 
 private:
     std::unique_ptr<QSettings> settings_;

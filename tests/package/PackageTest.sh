@@ -99,6 +99,10 @@ expected=(
     "$data/V700/Init/0_LN-7373_New.dat"
     "$data/V700/Init/1_LN-7373.dat"
     "$data/V700/Init/1_LN-7373_New.dat"
+    "$data/V700/plans/0_10 m FM.csv"
+    "$data/V700/plans/0_10 m calling frequencies.csv"
+    "$data/V700/plans/1_12 m calling frequencies.csv"
+    "$data/V700/plans/README.md"
     usr/share/doc/mv8273/README.md
     usr/share/doc/mv8273/user-guide.md
     usr/share/doc/mv8273/copyright
@@ -175,6 +179,10 @@ cp "$files/new1.dat" "$template"
 run_installed "$cli" new --band 0 -o "$files/planted.dat" || fail "mv8273-cli new with a planted template"
 cmp -s "$files/planted.dat" "$files/new0.dat" && fail "mv8273-cli new ignores the installed template"
 cp "$work/template.orig" "$template"
+# The installed channel plans are found and listed.
+run_installed "$cli" new --plan list >"$work/plans.txt" || fail "mv8273-cli new --plan list"
+grep -q "^10 m FM " "$work/plans.txt" || fail "new --plan list does not list the installed plan 10 m FM"
+run_installed "$cli" new --plan "10 m FM" -o "$files/plan.dat" || fail "mv8273-cli new --plan"
 
 if has_program mv8273-sim; then
     step "mv8273-sim"

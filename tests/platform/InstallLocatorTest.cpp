@@ -55,6 +55,20 @@ TEST(InstallLocator, ConfigHomeFallsBackToHome)
     EXPECT_EQ(home.substr(home.size() - 8), "/.config");
 }
 
+TEST(InstallLocator, UserPlansLiveInTheDataHome)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/data/home");
+    EXPECT_EQ(platform::UserPlansFolder(), "/data/home/mv8273/plans");
+    qputenv("XDG_DATA_HOME", "relative/path");  // not absolute: ignored
+    const std::string fallback = platform::UserPlansFolder();
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+    EXPECT_EQ(fallback.substr(fallback.size() - 26), "/.local/share/mv8273/plans");
+}
+
 TEST(InstallLocator, RunningProgram)
 {
     EXPECT_EQ(platform::RunningProgramFileName(), "mv_test_platform");

@@ -12,7 +12,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <functional>
 #include <string>
 
@@ -246,4 +248,86 @@ TEST_F(LinkFixture, VanishedTerminalClosesThePort)
 TEST(PermissionGroup, AccessiblePortNeedsNoGroup)
 {
     EXPECT_EQ(PermissionGroupFor("/dev/null"), "");
+}
+
+namespace {
+
+// The driver's flag calls as the link makes them, against flags held here.
+struct FlagCalls {
+    std::vector<std::string> Calls;  // "get", "set 0x..."
+    int Flags = 0x0040;
+    bool HasCalls = true;            // false: a driver without them (a pseudo-terminal)
+    int Fd = -1;
+};
+
+class RecordingFlags : public SerialFlagsAccess {
+public:
+    explicit RecordingFlags(std::shared_ptr<FlagCalls> calls) : calls_(std::move(calls)) {}
+    bool GetFlags(int fd, int& flags, std::string& error) override
+    {
+        calls_->Calls.push_back("get");
+        calls_->Fd = fd;
+        if (!calls_->HasCalls) {
+            error = "Inappropriate ioctl for device";
+            return false;
+        }
+        flags = calls_->Flags;
+        return true;
+    }
+    bool SetFlags(int fd, int flags, std::string&) override
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "set %#x", static_cast<unsigned>(flags));
+        calls_->Calls.push_back(text);
+        EXPECT_EQ(fd, calls_->Fd);
+        calls_->Flags = flags;
+        return true;
+    }
+
+private:
+    std::shared_ptr<FlagCalls> calls_;
+};
+
+}  // namespace
+
+TEST_F(LinkFixture, LowLatencyIsAskedForOnOpenAndThePreviousFlagsComeBackOnClose)
+{
+    const std::string on = "set " + [] {
+        char text[32];
+        std::snprintf(text, sizeof text, "%#x", static_cast<unsigned>(0x0040 | LowLatencyFlag()));
+        return std::string(text);
+    }();
+    const struct {
+        const char* what;
+        int flags;
+        bool hasCalls;
+        std::vector<std::string> afterOpen, afterClose;
+    } cases[] = {
+        {"a USB adapter", 0x0040, true, {"get", on}, {"get", on, "set 0x40"}},
+        {"already low latency", 0x0040 | LowLatencyFlag(), true, {"get"}, {"get"}},
+        {"a driver without the calls", 0x0040, false, {"get"}, {"get"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto calls = std::make_shared<FlagCalls>();
+        calls->Flags = c.flags;
+        calls->HasCalls = c.hasCalls;
+        link.SetSerialFlagsAccess(std::make_unique<RecordingFlags>(calls));
+        ASSERT_TRUE(link.OpenPort({pty.path, 0, 1}).Opened);  // a refusal changes nothing for the job
+        EXPECT_GE(calls->Fd, 0);
+        EXPECT_EQ(calls->Calls, c.afterOpen);
+        link.ClosePort();
+        EXPECT_EQ(calls->Calls, c.afterClose);
+        link.ClosePort();  // restored once
+        EXPECT_EQ(calls->Calls, c.afterClose);
+    }
+}
+
+TEST(SerialFlags, APseudoTerminalHasNoDriverFlags)
+{
+    TestPty pty;
+    int flags = 0;
+    std::string error;
+    EXPECT_FALSE(SystemSerialFlags()->GetFlags(pty.slave, flags, error));
+    EXPECT_FALSE(error.empty());
 }

@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,6 +47,8 @@
 #include "core/features/MessageLine.h"
 #include "core/features/OptFeatureTable.h"
 #include "gui/dialogs/FrmCheckConnection.h"
+#include "gui/dialogs/FrmFind.h"
+#include "gui/dialogs/FrmUserGuide.h"
 #include "gui/main/Diagnostics.h"
 #include "gui/main/RadioCommands.h"
 #include "gui/main/frmMain.h"
@@ -222,6 +226,9 @@ void FillChannels(mv::Document& doc)
     doc.Record.OptFeatures[mv::opt::SingleChangeData] = 1;
 }
 
+// The main window over the whole screen, whatever its size and scale.
+void FillScreen(frmMain& main) { main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry()); }
+
 // Rows 4..7 selected and the grid's context menu open beside them.
 void RowMenuScene(frmMain& main, const char* name)
 {
@@ -257,6 +264,52 @@ void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, con
     RowMenuScene(main, ctx.Lang() == 2 ? "grid_rows_zh" : "grid_rows_en");
     // The other pictures show the document as it was.
     main.CloseEditorWindows();
+    ctx.Doc.Record = saved;
+    main.OpenEditorWindow(NameChannelWindow);
+}
+
+// View > Theme: the channel window (rows selected, a current cell, the band
+// picture), the theme submenu, Edit > Find and the user guide, in Dark and in
+// Light: theme_<dark|light>_<what>_<lang>.
+void ThemeScenes(AppContext& ctx, frmMain& main)
+{
+    const std::string lang = ctx.Lang() == 2 ? "zh" : "en";
+    const mv::DataFileRecord saved = ctx.Doc.Record;
+    main.CloseEditorWindows();
+    FillChannels(ctx.Doc);
+    for (const auto& [theme, themeName] : {std::pair{mv::ThemeChoice::Dark, "dark"}, {mv::ThemeChoice::Light, "light"}}) {
+        const auto name = [&](const char* what) { return "theme_" + std::string(themeName) + "_" + what + "_" + lang; };
+        main.ChooseTheme(theme);
+        main.OpenEditorWindow(NameChannelWindow);
+        for (QMdiSubWindow* sub : main.WindowArea()->subWindowList())
+            if (auto* grid = dynamic_cast<frmCommChInfo*>(sub->widget())) {
+                grid->Grid()->setCurrentCell(1, 3);
+                grid->SelectRows({4, 5, 6, 7});
+            }
+        Scene(name("grid").c_str());
+
+        QMenu* view = main.findChild<QMenu*>(QStringLiteral("mnuView"));
+        QMenu* themes = main.findChild<QMenu*>(QStringLiteral("mnuViewTheme"));
+        main.menuBar()->setActiveAction(view->menuAction());
+        themes->popup(view->mapToGlobal(view->actionGeometry(themes->menuAction()).topRight()));
+        Scene(name("menu").c_str());
+        themes->hide();
+        view->hide();
+
+        main.EditFind();
+        main.FindWindow()->TextBox()->setText(QStringLiteral("28.0"));
+        Scene(name("find").c_str());
+        main.FindWindow()->hide();
+
+        main.UserGuide();
+        if (FrmUserGuide* guide = main.GuideWindow()) {
+            guide->move(main.geometry().topLeft() + QPoint(120, 40));
+            Scene(name("guide").c_str());
+            guide->close();
+        }
+        main.CloseEditorWindows();
+    }
+    main.ChooseTheme(mv::ThemeChoice::System);
     ctx.Doc.Record = saved;
     main.OpenEditorWindow(NameChannelWindow);
 }
@@ -338,9 +391,10 @@ int main(int argc, char** argv)
     StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[0], "MV-8273 10M RADIO");
     StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[1], "CQ CQ DE TOUR");
     FeatureScenes(ctx, main, "features_en", "message_en", "emg_en");
-    main.setGeometry(0, 0, 1280, 800);
+    FillScreen(main);
     ChannelWindowScenes(ctx, main, "grid_en", "grid_edit_en");
     HistoryScenes(ctx, main, "edit_menu_en", "recovery_en");
+    ThemeScenes(ctx, main);
     main.setGeometry(40, 30, 1100, 720);
 
     ctx.Settings.LanguageIndex = 2;
@@ -372,9 +426,10 @@ int main(int argc, char** argv)
         FrmEMG info(ctx, &main);
         ShowOver(info, main, "emg_zh");
     }
-    main.setGeometry(0, 0, 1280, 800);
+    FillScreen(main);
     ChannelWindowScenes(ctx, main, "grid_zh", "grid_edit_zh");
     HistoryScenes(ctx, main, "edit_menu_zh", "recovery_zh");
+    ThemeScenes(ctx, main);
     main.hide();
     return 0;
 }

@@ -25,17 +25,28 @@ InstallPaths InstallPathsFor(std::string_view programFolder, bool hasInitFolder,
         p.VersionFolder = p.ProgramFolder;
         p.SettingsFile = Join(Join(p.Root, "language"), SettingsFileName);
         p.ShippedSettingsFile = p.SettingsFile;
+        p.DocFolder = Join(p.VersionFolder, "doc");
     } else {
         // <prefix>/bin -> <prefix>/share/mv8273
         p.Root = Join(Join(InstallationRoot(programFolder), "share"), DataFolderName);
         p.VersionFolder = Join(p.Root, OwnVersionFolder);
         p.SettingsFile = Join(Join(configHome, DataFolderName), SettingsFileName);
         p.ShippedSettingsFile = Join(Join(p.Root, "language"), SettingsFileName);
+        p.DocFolder = Join(Join(Join(InstallationRoot(programFolder), "share"), "doc"), DataFolderName);
     }
     p.InitFolder = Join(p.VersionFolder, "Init");
+    p.PlansFolder = Join(p.VersionFolder, PlansFolderName);
     p.PicFolder = Join(p.VersionFolder, "PIC");
     p.VersionListFile = Join(p.Root, VersionListFileName);
     return p;
+}
+
+std::vector<std::string> UserGuideFiles(const InstallPaths& paths, int languageIndex)
+{
+    std::vector<std::string> files;
+    if (languageIndex == 2) files.push_back(Join(paths.DocFolder, "user-guide.zh.md"));
+    files.push_back(Join(paths.DocFolder, "user-guide.md"));
+    return files;
 }
 
 }  // namespace mv

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "core/base/NumberText.h"
+#include "core/base/Trim.h"
+
 namespace mv {
 
 namespace {
@@ -110,6 +113,30 @@ CheckResult CheckModemManager(const std::vector<std::string>& running)
                   running.front() + " is running and may probe the port with modem commands",
                   "stop it while programming ('sudo systemctl stop ModemManager') or tell it to leave the "
                   "cable alone with a udev rule ENV{ID_MM_DEVICE_IGNORE}=\"1\"");
+}
+
+std::string LatencyTimerPath(const std::string& sysRoot, const std::string& deviceName)
+{
+    return sysRoot + "/bus/usb-serial/devices/" + deviceName + "/latency_timer";
+}
+
+std::optional<int> ParseLatencyTimer(std::string_view text)
+{
+    const auto ms = ParseInteger(Trim(text, " \t\r\n"));
+    if (!ms || *ms < 0) return std::nullopt;
+    return ms;
+}
+
+CheckResult CheckLatencyTimer(const std::string& deviceName, std::optional<int> ms)
+{
+    constexpr const char* Name = "latency timer";
+    if (!ms) return Result(Name, CheckStatus::Skipped, "the system shows none for this port (not a USB serial adapter)");
+    const std::string detail = "the adapter holds received bytes up to " + FormatInteger(*ms) + " ms";
+    if (*ms <= 1) return Result(Name, CheckStatus::Ok, detail);
+    return Result(Name, CheckStatus::Warning, detail + "; every reply of a transfer waits that long",
+                  "lower it to 1 ms: 'echo 1 | sudo tee " + LatencyTimerPath("/sys", deviceName) +
+                      "' (until the adapter is plugged in again), or for good with a udev rule "
+                      "SUBSYSTEM==\"usb-serial\", ATTR{latency_timer}=\"1\"");
 }
 
 CheckResult CheckPortOpens(bool opened, const std::string& reason)

@@ -65,6 +65,15 @@ CheckResult CheckModemManager(const std::vector<std::string>& runningManagers);
 // The process names that are modem managers.
 bool IsModemManagerProcess(std::string_view processName);
 
+// The latency timer of a USB serial adapter: how long it holds received bytes
+// before passing them on (ms). The system shows it in sysRoot (normally /sys)
+// for each device name ("ttyUSB0"); other ports have none.
+std::string LatencyTimerPath(const std::string& sysRoot, const std::string& deviceName);
+// The file's text as ms ("16\n"); nothing for anything else.
+std::optional<int> ParseLatencyTimer(std::string_view text);
+// Ok at 1 ms or less; a warning above it, with the way to lower it; skipped
+// when the system shows no latency timer for the port.
+CheckResult CheckLatencyTimer(const std::string& deviceName, std::optional<int> ms);
 // The port opened at 9600 8N1; reason is the system's message when it did not.
 CheckResult CheckPortOpens(bool opened, const std::string& reason);
 // The radio's identification: model code and band index when it answered.

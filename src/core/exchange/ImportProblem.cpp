@@ -11,6 +11,8 @@ std::string FormatProblem(const ImportProblem& p, ProblemForm form, int language
 {
     if (form == ProblemForm::Pasted)
         return FillText(texts::MsgBadCell[languageIndex], {FormatInteger(p.Line), p.ColumnName, p.Message});
+    // Channels of a data file have no line: their message names group and channel.
+    if (p.Line <= 0) return p.Message;
     const std::string line = FormatInteger(p.Line);
     if (p.Column > 0) {
         const std::string column = FormatInteger(p.Column);

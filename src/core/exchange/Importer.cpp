@@ -7,6 +7,7 @@
 #include "core/channels/ChannelOps.h"
 #include "core/document/DocumentOps.h"
 #include "core/exchange/ChirpCsv.h"
+#include "core/exchange/DataFileChannels.h"
 #include "core/exchange/DocumentJson.h"
 #include "core/exchange/OwnCsv.h"
 #include "core/radio/CodePage.h"
@@ -20,6 +21,7 @@ namespace {
 
 std::optional<ExchangeFormat> DetectFormat(std::string_view text)
 {
+    if (LooksLikeDataFile(text)) return ExchangeFormat::DataFile;
     if (LooksLikeJson(text)) return ExchangeFormat::Json;
     if (LooksLikeOwnCsv(text)) return ExchangeFormat::Csv;
     if (LooksLikeChirpCsv(text)) return ExchangeFormat::Chirp;
@@ -78,7 +80,7 @@ bool Importer::Read(const Document& doc)
         for (const ImportProblem& w : read.Warnings) report_.Notes.push_back(FormatProblem(w, ProblemForm::Listed, lang));
         record_ = std::move(read.Record);
     } else {
-        channels_ = *report_.Format == ExchangeFormat::Csv ? ReadOwnCsv(doc, text_, lang) : ReadChirpCsv(doc, text_, lang);
+        channels_ = ReadChannels(doc);
         if (!channels_.Errors.empty()) {
             report_.Errors = std::move(channels_.Errors);
             return Refuse(ImportOutcome::Malformed);
@@ -89,6 +91,18 @@ bool Importer::Read(const Document& doc)
     text_.clear();
     step_ = Step::Read;
     return true;
+}
+
+ChannelImport Importer::ReadChannels(const Document& doc) const
+{
+    const int lang = options_.LanguageIndex;
+    switch (*report_.Format) {
+    case ExchangeFormat::Csv: return ReadOwnCsv(doc, text_, lang);
+    case ExchangeFormat::Chirp: return ReadChirpCsv(doc, text_, lang);
+    case ExchangeFormat::DataFile: return ReadDataFileChannels(doc, text_, options_.FromGroup, options_.Group.has_value());
+    case ExchangeFormat::Json: break;  // a whole document, not a channel list
+    }
+    return {};
 }
 
 bool Importer::Apply(Document& doc)

@@ -33,6 +33,7 @@ enum class ExchangeFormat {
     Csv,    // the own CSV (OwnCsv.h)
     Chirp,  // the CHIRP CSV of one group (ChirpCsv.h)
     Json,   // the whole document (DocumentJson.h)
+    DataFile,  // channels of another data file's groups (DataFileChannels.h)
 };
 
 struct ImportOptions {
@@ -44,6 +45,10 @@ struct ImportOptions {
     std::optional<int> Group;
     const CodePage* TextCodePage = nullptr;  // the message lines of a JSON document; Latin-1 when none
     int LanguageIndex = 1;                   // of the problems and notes (1 English, 2 Chinese)
+    // A data file: only this group's channels (0..5); otherwise every group's,
+    // each to its own group, or with Group the file's selected group's. Other
+    // layouts ignore it.
+    std::optional<int> FromGroup = std::nullopt;
 };
 
 enum class ImportOutcome {
@@ -93,6 +98,8 @@ public:
 private:
     enum class Step { Start, Loaded, Read, Applied, Refused };
     bool Refuse(ImportOutcome outcome, std::string message = {});
+    // The channels of a channel-list layout (the CSVs, a data file's groups).
+    ChannelImport ReadChannels(const Document& doc) const;
 
     Step step_ = Step::Start;
     ImportOptions options_;

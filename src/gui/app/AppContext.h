@@ -42,6 +42,8 @@ struct AppContext : AppState {
     std::function<QMap<QString, QString>()> PortDescriptions;
     // Where reads keep their backups; empty: the user's ($XDG_DATA_HOME/mv8273/backups).
     QString BackupFolder;
+    // The user's own channel plans; empty: $XDG_DATA_HOME/mv8273/plans.
+    QString UserPlansFolder;
 
     int Lang() const { return Settings.LanguageIndex; }
 };

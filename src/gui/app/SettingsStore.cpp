@@ -1,5 +1,6 @@
 #include "gui/app/SettingsStore.h"
 
+#include "gui/app/QtText.h"
 #include "platform/WindowPlacementStore.h"
 
 namespace mv::gui {
@@ -58,6 +59,21 @@ bool IniSettingsStore::ReadFlag(const QString& key, bool fallback) { return plac
 void IniSettingsStore::WriteFlag(const QString& key, bool value)
 {
     placement_->WriteFlag(key, value);
+    placement_->Sync();
+}
+
+}  // namespace mv::gui
+
+namespace mv::gui {
+
+ThemeChoice IniSettingsStore::ReadTheme()
+{
+    return ThemeFromSetting(U(placement_->ReadOption(QString::fromLatin1(KeyTheme))));
+}
+
+void IniSettingsStore::WriteTheme(ThemeChoice theme)
+{
+    placement_->WriteOption(QString::fromLatin1(KeyTheme), Q(ThemeSettingText(theme)));
     placement_->Sync();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/app/Settings.h"
+#include "core/app/Theme.h"
 #include "core/app/WindowPlacement.h"
 
 namespace mv::platform {
@@ -34,6 +35,9 @@ public:
     // Checkable menu items the user's own store remembers (key: the item's name).
     virtual bool ReadFlag(const QString& key, bool fallback) = 0;
     virtual void WriteFlag(const QString& key, bool value) = 0;
+    // View > Theme.
+    virtual ThemeChoice ReadTheme() = 0;
+    virtual void WriteTheme(ThemeChoice theme) = 0;
 };
 
 // The settings file at settingsFile; the placement in placementFile, or in the
@@ -51,6 +55,8 @@ public:
     void WriteRecentFiles(const QStringList& files) override;
     bool ReadFlag(const QString& key, bool fallback) override;
     void WriteFlag(const QString& key, bool value) override;
+    ThemeChoice ReadTheme() override;
+    void WriteTheme(ThemeChoice theme) override;
 
 private:
     std::string settingsFile_;
@@ -75,6 +81,8 @@ public:
     void WriteRecentFiles(const QStringList& files) override { real_.WriteRecentFiles(files); }
     bool ReadFlag(const QString& key, bool fallback) override { return real_.ReadFlag(key, fallback); }
     void WriteFlag(const QString& key, bool value) override { real_.WriteFlag(key, value); }
+    ThemeChoice ReadTheme() override { return real_.ReadTheme(); }
+    void WriteTheme(ThemeChoice theme) override { real_.WriteTheme(theme); }
 
 private:
     SettingsStore& real_;

@@ -28,7 +28,8 @@ BandPanel::BandPanel(AppContext& ctx, QWidget* window) : QWidget(window), ctx_(c
     toggle_ = new QPushButton(window);
     toggle_->setObjectName(QStringLiteral("CommandBandPicture"));
     toggle_->setAutoDefault(false);
-    toggle_->setFocusPolicy(Qt::NoFocus);  // the grid keeps the keyboard
+    // A click leaves the keys with the grid; Ctrl+Tab and F6 reach the button.
+    toggle_->setFocusPolicy(Qt::TabFocus);
     connect(toggle_, &QPushButton::clicked, this, [this] { SetPictureShown(!shown_); });
     ShowCaptions();
 }

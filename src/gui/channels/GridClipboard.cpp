@@ -70,6 +70,14 @@ QMenu* frmCommChInfo::RowMenu()
     return rowMenu_;
 }
 
+void frmCommChInfo::ShowRowMenuAtCurrentCell()
+{
+    const int row = std::max(CurrentRow(), 1);
+    const int col = std::max(CurrentCol(), 1);
+    const QRect cell = grid_->visualRect(grid_->model()->index(row - 1, col));
+    RowMenu()->popup(grid_->viewport()->mapToGlobal(cell.center()));
+}
+
 void frmCommChInfo::ShowRowMenuAt(const QPoint& viewportPos)
 {
     const int row = grid_->rowAt(viewportPos.y()) + 1;
@@ -93,7 +101,7 @@ int frmCommChInfo::TargetRow() const
     return rows.empty() ? CurrentRow() : rows.front();
 }
 
-bool frmCommChInfo::RowCommandKey(QKeyEvent* event)
+bool frmCommChInfo::RowCommandKey(QKeyEvent* event, bool inEditor)
 {
     const bool rowsSelected = !SelectedRows().empty();
     RowCommand command;
@@ -106,6 +114,7 @@ bool frmCommChInfo::RowCommandKey(QKeyEvent* event)
         if (rowsSelected) RunRowCommand(RowCommand::Cut);
         return true;
     } else if (event->matches(QKeySequence::SelectAll)) {
+        if (inEditor) return false;
         command = RowCommand::SelectAll;
     } else {
         const QKeyCombination key(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
@@ -114,8 +123,17 @@ bool frmCommChInfo::RowCommandKey(QKeyEvent* event)
             if (spec.Key.key() != Qt::Key_unknown && spec.Key == key) found = &spec;
         if (!found) return false;
         command = found->Command;
-        // Delete in a cell editor deletes a character unless rows are selected.
-        if (command == RowCommand::DeleteRows && !rowsSelected) return false;
+        // In an editor Delete is the editor's own key; on the grid it takes the
+        // selected rows only.
+        if (command == RowCommand::DeleteRows && (inEditor || !rowsSelected)) return false;
+        // Rows move only when no editor is open.
+        if (inEditor && (command == RowCommand::MoveUp || command == RowCommand::MoveDown)) return false;
+    }
+    // In an editor Copy takes the editor's text (CopyRowsToClipboard without
+    // rows does), not rows selected beside it.
+    if (inEditor && command == RowCommand::Copy) {
+        CopyEditorText();
+        return true;
     }
     RunRowCommand(command);
     return true;
@@ -267,10 +285,18 @@ void frmCommChInfo::GroupOperation(int operation, int other)
 void frmCommChInfo::CopyRowsToClipboard()
 {
     const std::vector<int> selected = SelectedRows();
+    if (selected.empty()) {
+        CopyEditorText();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(
+        Q(ChannelRowsText(ctx_.Doc, ctx_.Doc.Record.SelectedGroup, selected, ctx_.Lang())));
+}
+
+void frmCommChInfo::CopyEditorText()
+{
     QString text;
-    if (!selected.empty()) {
-        text = Q(ChannelRowsText(ctx_.Doc, ctx_.Doc.Record.SelectedGroup, selected, ctx_.Lang()));
-    } else if (!text1_->isHidden()) {
+    if (!text1_->isHidden()) {
         // No rows selected: the value of the cell being edited.
         text = text1_->hasSelectedText() ? text1_->selectedText() : text1_->text();
     } else if (QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr;
@@ -349,6 +375,9 @@ bool frmCommChInfo::PerformRowOp(const std::string& caption, const std::function
 
 void frmCommChInfo::ShowAfterRowOp(const std::vector<int>& rows)
 {
+    // A command given on the grid leaves the keys there, so the next row key
+    // (Alt+Up again, Delete) acts on the rows and not in the reopened editor.
+    const bool keysOnGrid = QApplication::focusWidget() == grid_;
     Guarded(texts::chinfo_error::SetGridData, [&] {
         InitComboList();
         SetGridData();
@@ -369,6 +398,10 @@ void frmCommChInfo::ShowAfterRowOp(const std::vector<int>& rows)
         }
         grid_->scrollToItem(Cell(row, col));
     });
+    if (keysOnGrid) {
+        timerFocus_.stop();
+        grid_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace mv::gui

@@ -5,7 +5,9 @@
 // value goes to SaveChannelEdit when the cell is left, when the editor loses
 // the focus to another control of the window, when the group changes and when
 // the window closes; SaveChannelEdit then shows the row again from the record,
-// so a cell always ends with what was stored.
+// so a cell always ends with what was stored. A typed frequency outside the
+// band (or no number) is refused before anything is stored: the user is told,
+// and the editor stays open over its cell with the text selected.
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -61,7 +63,7 @@ void frmCommChInfo::EnterCell()
             // The window's own move to the receive frequency: nothing to store.
             rxRedirect_ = false;
         } else {
-            if (editRow_ > 0 && editCol_ > 0) SaveShowGridData();
+            if (editRow_ > 0 && editCol_ > 0 && !SaveShowGridData()) return;
             if (col >= field::TxFreq && col <= field::DecTone && !FlexConcludeRx()) return;
         }
         EnterGridEdit();
@@ -138,16 +140,21 @@ void frmCommChInfo::TimerFocus_Timer()
     });
 }
 
-void frmCommChInfo::SaveShowGridData()
+bool frmCommChInfo::SaveShowGridData()
 {
     const int row = editRow_;
-    const bool stored = Guarded(texts::chinfo_error::SaveShowGridData, [this] {
+    bool refused = false;
+    const bool stored = Guarded(texts::chinfo_error::SaveShowGridData, [&] {
         if (editRow_ <= 0 || editCol_ <= 0) return;
         QTableWidgetItem* cell = Cell(editRow_, editCol_);
         if (editCol_ == field::RxFreq || editCol_ == field::TxFreq) {
             if (text1_->isHidden()) return;
-            HideEditor(text1_);
             const QString typed = text1_->text();
+            if (!TypedFreqAccepted(typed)) {
+                refused = true;
+                return;
+            }
+            HideEditor(text1_);
             if (cell) cell->setText(FormatTyped(typed));
             StoreCellEdit(editRow_, editCol_,
                           [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(typed)); });
@@ -159,8 +166,55 @@ void frmCommChInfo::SaveShowGridData()
                           [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, list->currentIndex()); });
         }
     });
+    if (refused) {
+        KeepRefusedEdit();
+        return false;
+    }
     // After a failure the row shows what the record holds, not what was typed.
     if (!stored && row >= 1 && row <= RowCount) reShowGrid(row);
+    return true;
+}
+
+bool frmCommChInfo::TypedFreqAccepted(const QString& typed)
+{
+    if (typed.isEmpty()) return true;
+    // The check that storing makes, without the band limit in place of the
+    // value: an empty answer means refused (and told).
+    return !FreqFormatInput(Channels(), U(typed), false).empty();
+}
+
+void frmCommChInfo::KeepRefusedEdit()
+{
+    if (editRow_ < 1 || editCol_ < 1) return;
+    {
+        // Back to the cell being corrected, without entering it anew.
+        const QSignalBlocker quiet(grid_);
+        SetCurrentCell(editRow_, editCol_);
+    }
+    grid_->viewport()->update();
+    refusedText_ = text1_->text();
+    titleChannel_ = editRow_;
+    ShowTitle();
+    PlaceEditor(text1_, editRow_, editCol_);
+    text1_->show();
+    text1_->selectAll();
+    SetGridFocus(editCol_);
+}
+
+void frmCommChInfo::CancelEdit()
+{
+    // The cell keeps the stored value; the keys go to the grid.
+    SetEditNoVisable();
+    grid_->setFocus(Qt::OtherFocusReason);
+    if (editRow_ >= 1 && editRow_ <= RowCount) reShowGrid(editRow_);
+}
+
+QWidget* frmCommChInfo::OpenEditor() const
+{
+    if (!text1_->isHidden()) return text1_;
+    for (QComboBox* list : listEditors_)
+        if (!list->isHidden()) return list;
+    return nullptr;
 }
 
 void frmCommChInfo::CompletePendingEdit()
@@ -176,10 +230,18 @@ void frmCommChInfo::Text1_Validate()
 {
     Guarded(texts::chinfo_error::SaveShowGridData, [this] {
         if (text1_->isHidden()) return;
+        const QString typed = text1_->text();
+        // The window going away drops a refused text (told once already);
+        // otherwise it stays for correction.
+        if (closing_ && typed == refusedText_) return;
+        if (!TypedFreqAccepted(typed)) {
+            if (!closing_) KeepRefusedEdit();
+            return;
+        }
         // Hidden first, so the cell entry that follows does not store it again.
         HideEditor(text1_);
         StoreCellEdit(editRow_, editCol_,
-                      [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text())); });
+                      [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(typed)); });
     });
 }
 
@@ -198,6 +260,8 @@ void frmCommChInfo::CommitEdit()
     Guarded(texts::chinfo_error::SaveShowGridData, [this] {
         if (editRow_ <= 0 || editCol_ <= 0) return;
         if (!text1_->isHidden()) {
+            // A refused text stays in the editor, nothing stored.
+            if (!TypedFreqAccepted(text1_->text())) return;
             StoreCellEdit(editRow_, editCol_,
                           [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text())); });
             text1_->setText(CellText(editRow_, editCol_));

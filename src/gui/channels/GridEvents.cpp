@@ -1,13 +1,17 @@
 // The channel window: group and band choice, scrolling, activation and closing.
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "gui/app/AppContext.h"
 #include "gui/app/QtText.h"
+#include "core/app/WindowFit.h"
 #include "core/channels/ChannelView.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/dialogs/FrmComSet.h"
@@ -20,8 +24,13 @@ namespace mv::gui {
 void frmCommChInfo::Combo6_Click(int index)
 {
     if (index < 0 || index >= GroupCount) return;
-    // The open edit belongs to the group shown until now.
-    SaveShowGridData();
+    // The open edit belongs to the group shown until now; a refused one keeps
+    // the user in this group to correct it.
+    if (!SaveShowGridData()) {
+        const QSignalBlocker quiet(combo6_);
+        combo6_->setCurrentIndex(ctx_.Doc.Record.SelectedGroup);
+        return;
+    }
     SelectRows({});
     SetCurrentCell(0, 0);
     editRow_ = 0;
@@ -59,8 +68,44 @@ void frmCommChInfo::MSFlexGrid1_Scroll()
 void frmCommChInfo::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    qApp->removeEventFilter(ctrlTabFilter_);
+    qApp->installEventFilter(ctrlTabFilter_);
     // After the window is laid out and shown, as its activation.
+    QTimer::singleShot(0, this, &frmCommChInfo::FitIntoWindowArea);
     QTimer::singleShot(0, this, &frmCommChInfo::Form_Activate);
+}
+
+QWidget* frmCommChInfo::WindowAreaViewport() const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    return area ? area->viewport() : nullptr;
+}
+
+QRect frmCommChInfo::VisibleWindowArea() const
+{
+    const QWidget* viewport = WindowAreaViewport();
+    const QScreen* screen = viewport ? viewport->screen() : nullptr;
+    if (!screen) return {};
+    // Only where the window area reaches past the screen's edge (a main window
+    // larger than the screen): inside the screen the area scrolls to the
+    // window's every control, beyond it nothing would.
+    const QRect visible = screen->availableGeometry();
+    const QRect room = viewport->rect();
+    const QRect onScreen = room & QRect(viewport->mapFromGlobal(visible.topLeft()), visible.size());
+    return onScreen == room ? QRect() : onScreen;
+}
+
+void frmCommChInfo::FitIntoWindowArea()
+{
+    // On a small or scaled screen the window is cut to the window area's
+    // visible part, so its Close button stays in sight; the grid scrolls instead.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QRect room = VisibleWindowArea();
+    if (!sub || room.isEmpty() || room.contains(sub->geometry())) return;
+    const FramePlacement fit = FitMainWindow(std::nullopt, {PixelRect{room.x(), room.y(), room.width(), room.height()}},
+                                             sub->width(), sub->height(), 0);
+    sub->setGeometry(fit.Left, fit.Top, fit.Width, fit.Height);
 }
 
 void frmCommChInfo::Form_Activate()
@@ -83,10 +128,13 @@ void frmCommChInfo::Form_Unload()
 {
     Guarded(texts::chinfo_error::FormUnload, [this] {
         if (!chInfoOpen_) return;
+        closing_ = true;
         CompletePendingEdit();
+        closing_ = false;
         chInfoOpen_ = false;
         chInfoShown_ = false;
         timerFocus_.stop();
+        qApp->removeEventFilter(ctrlTabFilter_);
         // The right mouse button reaches the editor again.
         delete rightClickGuard_;
         rightClickGuard_ = nullptr;

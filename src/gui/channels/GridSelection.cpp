@@ -1,7 +1,9 @@
 // The channel window: rows selected by the channel-number column. A click
 // there selects the row, Shift extends from the last clicked row, Ctrl adds or
-// removes one; a click on any other cell ends the selection. The current cell
-// (and its editor) stays visible beside the selection.
+// removes one; a click on any other cell ends the selection. Selecting rows
+// stores and closes the open editor and gives the keys to the grid, so the
+// row commands' keys act on the rows; the current cell goes along to the row.
+// From the keys: Shift+Up/Down extends the selection, other moves end it.
 
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -70,6 +72,10 @@ bool frmCommChInfo::NumberColumnPress(QMouseEvent* event)
         if (!SelectedRows().empty()) SelectRows({});
         return false;
     }
+    // What the open editor holds is stored first; a refused frequency keeps
+    // the editor open for correction and selects nothing.
+    if (OpenEditor() && !SaveShowGridData()) return true;
+    SetEditNoVisable();
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (mods & Qt::ShiftModifier) {
         const int from = anchorRow_ >= 1 ? anchorRow_ : row;
@@ -85,9 +91,46 @@ bool frmCommChInfo::NumberColumnPress(QMouseEvent* event)
         anchorRow_ = row;
     }
     ShowSelection();
-    // The current cell goes along to the clicked row, in its column.
-    if (row != CurrentRow()) SetCurrentCell(row, std::max(CurrentCol(), 1));
+    MoveCursorBeside(row);
+    grid_->setFocus(Qt::MouseFocusReason);
     return true;
+}
+
+void frmCommChInfo::MoveCursorBeside(int row)
+{
+    // The current cell goes along to the row, in its column, without opening
+    // an editor over it.
+    {
+        const QSignalBlocker quiet(grid_);
+        SetCurrentCell(row, std::max(CurrentCol(), 1));
+    }
+    editRow_ = row;
+    editCol_ = CurrentCol();
+    titleChannel_ = row;
+    ShowTitle();
+    grid_->scrollTo(grid_->model()->index(row - 1, CurrentCol()));
+    grid_->viewport()->update();
+}
+
+void frmCommChInfo::ExtendRowsTo(int row)
+{
+    if (row < 1 || row > RowCount) return;
+    const int from = SelectedRows().empty() ? CurrentRow() : anchorRow_;
+    if (from < 1) return;
+    // The open edit is stored as any move stores it; a refused one stays.
+    if (OpenEditor() && !SaveShowGridData()) return;
+    SetEditNoVisable();
+    selected_.fill(false);
+    for (int r = std::min(from, row); r <= std::max(from, row); ++r) selected_[static_cast<std::size_t>(r - 1)] = true;
+    anchorRow_ = from;
+    ShowSelection();
+    MoveCursorBeside(row);
+    grid_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void frmCommChInfo::EndRowSelection()
+{
+    if (!SelectedRows().empty()) SelectRows({});
 }
 
 }  // namespace mv::gui

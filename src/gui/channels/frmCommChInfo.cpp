@@ -2,6 +2,7 @@
 
 #include "gui/channels/frmCommChInfo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -71,6 +72,7 @@ frmCommChInfo::frmCommChInfo(AppContext& ctx, std::function<void()> newDocument,
 {
     setObjectName(QStringLiteral("frmCommChInfo"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    ctrlTabFilter_ = new CtrlTabFilter(*this);
     BuildControls();
     Guarded(texts::chinfo_error::FormLoad, [this] { Form_Load(); });
 }
@@ -81,6 +83,7 @@ frmCommChInfo::~frmCommChInfo()
     // nothing more; only redrawing stops.
     chInfoOpen_ = false;
     chInfoShown_ = false;
+    qApp->removeEventFilter(ctrlTabFilter_);
 }
 
 QWidget* frmCommChInfo::Create(AppContext& ctx, frmMain& main)
@@ -88,7 +91,18 @@ QWidget* frmCommChInfo::Create(AppContext& ctx, frmMain& main)
     return new frmCommChInfo(ctx, [&main] { main.LoadNewDoc_(); });
 }
 
-QSize frmCommChInfo::sizeHint() const { return {Px(WindowWidth), Px(WindowHeight)}; }
+QSize frmCommChInfo::sizeHint() const
+{
+    QSize hint(Px(WindowWidth), Px(WindowHeight));
+    // No larger than the visible part of a window area reaching past the
+    // screen (less the frame), so arranging the windows keeps Close in sight.
+    const QRect room = VisibleWindowArea();
+    if (const QWidget* sub = parentWidget(); sub && !room.isEmpty()) {
+        const QSize frame = sub->size() - size();
+        hint = hint.boundedTo(room.size() - frame).expandedTo(QSize(Px(MinGridWidth), Px(GridTop) * 4));
+    }
+    return hint;
+}
 
 void frmCommChInfo::BuildControls()
 {
@@ -150,6 +164,10 @@ void frmCommChInfo::BuildControls()
     commandClose_ = new QPushButton(this);
     commandClose_->setObjectName(QStringLiteral("CommandClose"));
     bandPanel_ = new BandPanel(ctx_, this);
+    // The window's keys (Ctrl+Tab, F6, Ctrl+PgDn/PgUp) work from its other controls too.
+    for (QWidget* control : std::initializer_list<QWidget*>{combo2_, combo6_, bandPanel_->ToggleButton(), commandClose_})
+        control->installEventFilter(this);
+    for (QComboBox* list : emergencyLists_) list->installEventFilter(this);
 
     timerFocus_.setObjectName(QStringLiteral("TimerFocus"));
     timerFocus_.setSingleShot(true);

@@ -153,8 +153,19 @@ private:
 
     // GridEditing.cpp: entering cells, the editors and saving.
     void EnterCell();
-    void SaveShowGridData();
+    // Stores the open editor's value and closes it. False when the typed
+    // frequency was refused: the editor stays open over its cell for correction.
+    bool SaveShowGridData();
     void TimerFocus_Timer();
+    // The typed frequency may be stored (empty text included); otherwise the
+    // user has been told why not.
+    bool TypedFreqAccepted(const QString& typed);
+    // Keeps the refused text in the editor over its cell, selected.
+    void KeepRefusedEdit();
+    // Closes the open editor without storing (Escape).
+    void CancelEdit();
+    // The editor open over the current cell, or none.
+    QWidget* OpenEditor() const;
     void Text1_Validate();
     void Combo8_Validate();
     void CompletePendingEdit();
@@ -169,6 +180,15 @@ private:
     bool Combo8_KeyPress(QKeyEvent* event);
     bool Grid_KeyPress(QKeyEvent* event);
     bool MoveByKey(QKeyEvent* event, bool textEditor);
+    // Keys an open editor keeps from the grid: Escape, F2, F4, Alt+Up/Down.
+    bool EditorKey(QKeyEvent* event);
+    static bool ListEditorOwnKey(const QKeyEvent& event);
+    // Keys of the whole window: Ctrl+Tab and F6 to the other controls,
+    // Ctrl+PgDn/PgUp to another group, Shift+F10 for the row menu.
+    bool WindowKey(QKeyEvent* event);
+    std::vector<QWidget*> FocusCycle() const;
+    bool IsWindowControl(QObject* watched) const;
+    void FocusNextControl(int step);
     void GridPrevCol();
     void MoveToRow(int row);
     void MoveToCol(int col);
@@ -178,15 +198,27 @@ private:
     void Combo2_Click(int index);
     void MSFlexGrid1_Scroll();
     void Form_Activate();
+    void FitIntoWindowArea();
+    QWidget* WindowAreaViewport() const;
+    // The window area's part on the screen when it reaches past the screen's
+    // edge; empty when it lies wholly on the screen.
+    QRect VisibleWindowArea() const;
     void Form_Unload();
     void CommandClose_Click();
 
     // GridSelection.cpp.
     bool NumberColumnPress(QMouseEvent* event);
     void ShowSelection();
+    // Shift+Up/Down: the rows from the anchor to row selected, the cursor there.
+    void ExtendRowsTo(int row);
+    // Puts the current cell on row (its column kept) with no editor open.
+    void MoveCursorBeside(int row);
+    void EndRowSelection();
     // GridClipboard.cpp.
-    bool RowCommandKey(QKeyEvent* event);
+    bool RowCommandKey(QKeyEvent* event, bool inEditor);
     void ShowRowMenuAt(const QPoint& viewportPos);
+    void ShowRowMenuAtCurrentCell();
+    void CopyEditorText();
     std::vector<int> TargetRows() const;
     int TargetRow() const;
     void CopyRowsToClipboard();
@@ -208,8 +240,20 @@ private:
     // The undo step's name for an edit of a cell: "Channel 5 RX Frequency".
     QString StepCaption(int row, int col) const;
 
+    // Installed on the application while the window is shown (filters
+    // installed later run earlier).
+    class CtrlTabFilter : public QObject {
+    public:
+        explicit CtrlTabFilter(frmCommChInfo& window) : QObject(&window), window_(window) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        frmCommChInfo& window_;
+    };
+
     AppContext& ctx_;
     std::function<void()> newDocument_;
+    CtrlTabFilter* ctrlTabFilter_ = nullptr;
 
     QLabel* bandLabel_ = nullptr;
     QComboBox* combo2_ = nullptr;
@@ -242,6 +286,9 @@ private:
     // Set while the window itself hides an editor, so the focus it loses then
     // is not taken for the user leaving the editor.
     bool hidingEditor_ = false;
+    // Set while the window closes; the last refused frequency text.
+    bool closing_ = false;
+    QString refusedText_;
 
     // Row selection: selected_[row - 1]; the anchor of Shift-clicks.
     std::array<bool, RowCount> selected_{};

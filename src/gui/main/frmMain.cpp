@@ -28,6 +28,7 @@
 #include "gui/app/Twips.h"
 #include "core/app/WindowFit.h"
 #include "gui/main/Background.h"
+#include "gui/main/ChannelFinder.h"
 #include "gui/main/Diagnostics.h"
 #include "gui/main/RadioCommands.h"
 #include "gui/main/ToolbarIcons.h"

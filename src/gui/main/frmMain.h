@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/ProgramStarter.h"
+#include "core/app/Theme.h"
 #include "core/app/VersionList.h"
 #include "core/document/DataFileRecord.h"
 #include "gui/editors/EditorRegistry.h"
@@ -31,7 +32,10 @@ namespace mv::gui {
 
 struct AppContext;
 class Diagnostics;
+class ChannelFinder;
 class DocumentEdits;
+class FrmFind;
+class FrmUserGuide;
 class RadioCommands;
 class SplitterBar;
 class TreePane;
@@ -95,8 +99,21 @@ public:
     void ToggleToolbar();
     void ToggleStatusBar();
     void EmbeddedMessage();
+    void NewFromChannelPlan();  // File > New from Channel Plan...: a new untitled document from a plan
     void ImportChannels();  // File > Import Channels...: CSV into the selected group
     void ExportChannels();  // File > Export Channels...: the selected group as CSV
+    // frmMainViewHelp.cpp, frmMainFind.cpp: View > Theme (applied at once, kept for the next start),
+    // Help > User Guide (F1), Edit > Find (Ctrl+F) with F3 / Shift+F3.
+    void ChooseTheme(ThemeChoice theme);
+    void UserGuide();
+    void EditFind();
+    void FindNext();
+    void FindPrevious();
+    // Shows group (0..5) in the channel window with channel (1..60) current.
+    void ShowChannel(int group, int channel);
+    ChannelFinder& Finder() { return *finder_; }
+    FrmFind* FindWindow() const;
+    FrmUserGuide* GuideWindow() const;
 
     // The edit history (app/DocumentEdits.h; also reachable as Context().Edits).
     DocumentEdits& Edits() { return *edits_; }
@@ -133,6 +150,8 @@ private:
     // frmMainEdit.cpp: the Edit menu's row commands of the channel grid.
     void BuildRowCommandItems();
     void ApplyRowCommandCaptions();
+    void BuildFindThemeAndGuide();
+    void ApplyFindThemeAndGuideCaptions();
     void BuildToolbar();
     void BuildStatusBar();
     void BuildCentralArea();
@@ -142,6 +161,8 @@ private:
     void OnTreeNode(const QString& key);
     void OnSplitterDragged(int dx);
     void LoadTemplateAndShow(const std::string& templateName, const QString& stepCaption = QString());
+    // The document just put in place, shown as a new untitled one: one undo step.
+    void ShowReplacedDocument(const QString& stepCaption);
     // frmMainHistory.cpp: the Edit menu's history items and the recovery copy.
     void BuildHistory();
     void UpdateUndoActions();
@@ -191,6 +212,9 @@ private:
     DocumentEdits* edits_ = nullptr;
     std::unique_ptr<platform::RecoveryFile> recovery_;
     QTimer recoveryTimer_;
+    std::unique_ptr<ChannelFinder> finder_;
+    QPointer<FrmFind> findWindow_;
+    QPointer<FrmUserGuide> guideWindow_;
 };
 
 }  // namespace mv::gui

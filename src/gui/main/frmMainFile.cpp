@@ -35,6 +35,11 @@ void frmMain::LoadTemplateAndShow(const std::string& templateName, const QString
     // overwrite the file the previous document came from.
     ctx_.Doc.DocumentPath = UntitledName;
     ctx_.Doc.IsUntitled = true;
+    ShowReplacedDocument(stepCaption);
+}
+
+void frmMain::ShowReplacedDocument(const QString& stepCaption)
+{
     ApplyMainCaptions();
     OpenEditorWindow(NameChannelWindow);
     ShowDocumentCaption();

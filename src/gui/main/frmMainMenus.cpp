@@ -21,6 +21,7 @@
 #include "core/text/DiagTexts.h"
 #include "core/text/ExchangeTexts.h"
 #include "core/text/MainTexts.h"
+#include "core/text/PlanTexts.h"
 #include "core/text/SharedTexts.h"
 
 namespace mv::gui {
@@ -34,9 +35,9 @@ struct MenuSpec {
 };
 
 const MenuSpec MenuBar[] = {
-    {"mnuFile", {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport", "mnuFileExport", "",
+    {"mnuFile", {"mnuFileNew", "mnuFileNewFromPlan", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "", "mnuFileImport", "mnuFileExport", "",
                  "mnuFileExit"}},
-    {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
+    {"mnuEdit", {"mnuUndo", "mnuRedo", "", "mnuEditFind", "", "mnuChannelInfo", "", "mnuOptFeature", "", "", "mnuEmbeddedMsg", "mnuEMG",
                  // The channel grid's row commands (frmMainEdit.cpp).
                  "", "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditPasteInsert", "", "mnuEditInsertRow",
                  "mnuEditDeleteRows", "mnuEditBlankRows", "", "mnuEditMoveUp", "mnuEditMoveDown", "mnuEditMoveTo", "",
@@ -44,9 +45,9 @@ const MenuSpec MenuBar[] = {
     {"mnuProgram",
      {"mnuReadFromRadio", "mnuWriteToRadio", "", "mnuRestoreBackup", "", "mnuCompareBeforeWrite", "mnuVerifyAfterWrite"}},
     {"mnuSet", {"mnuComm", "mnuLanguage", "MnuInitial"}},
-    {"mnuView", {"mnuTreeView", "", "mnuViewToolbar", "mnuViewStatusBar"}},
+    {"mnuView", {"mnuTreeView", "", "mnuViewToolbar", "mnuViewStatusBar", ""}},  // Theme below (frmMainViewHelp.cpp)
     {"mnuWindow", {"mnuWindowCascade", "", "mnuCloseAll", ""}},
-    {"mnuHelp", {"mnuHelpCheckConnection", "mnuHelpDiagnosticReport", "", "mnuHelpAbout"}},
+    {"mnuHelp", {"mnuHelpUserGuide", "", "mnuHelpCheckConnection", "mnuHelpDiagnosticReport", "", "mnuHelpAbout"}},
 };
 
 // Toolbar positions 1..13: a key with its icon and the menu caption its tooltip
@@ -133,6 +134,7 @@ void frmMain::BuildMenus()
     on("mnuFileSave", [this] { FileSave(); });
     on("mnuFileSaveAs", [this] { FileSaveAs(); });
     on("mnuFileExit", [this] { FileExit(); });
+    on("mnuFileNewFromPlan", [this] { NewFromChannelPlan(); });
     on("mnuFileImport", [this] { ImportChannels(); });
     on("mnuFileExport", [this] { ExportChannels(); });
     on("mnuChannelInfo", [this] { OpenEditorWindow(NameChannelWindow); });
@@ -160,6 +162,7 @@ void frmMain::BuildMenus()
     on("mnuHelpCheckConnection", [this] { diag_->CheckConnection(); });
     on("mnuHelpDiagnosticReport", [this] { diag_->SaveDiagnosticReport(); });
     BuildRowCommandItems();
+    BuildFindThemeAndGuide();
 }
 
 void frmMain::BuildToolbar()
@@ -210,7 +213,10 @@ void frmMain::ApplyMainCaptions()
         if (QAction* a = actions_.value(Q(caption.Name))) a->setText(Q(caption.Text, lang));
     for (const auto& [name, caption] : texts::ExchangeMenuCaptions)
         if (QAction* a = actions_.value(Q(name))) a->setText(Q(caption, lang));
+    for (const auto& [name, caption] : texts::PlanMenuCaptions)
+        if (QAction* a = actions_.value(Q(name))) a->setText(Q(caption, lang));
     ApplyRowCommandCaptions();
+    ApplyFindThemeAndGuideCaptions();
     if (edits_) UpdateUndoActions();
     for (const auto& spec : Toolbar)
         if (spec.TooltipFrom)

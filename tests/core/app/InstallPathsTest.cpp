@@ -17,9 +17,11 @@ TEST(InstallPaths, SideBySideLayout)
     EXPECT_EQ(p.VersionFolder, "/work/build/root/V700");
     EXPECT_EQ(p.InitFolder, "/work/build/root/V700/Init");
     EXPECT_EQ(p.PicFolder, "/work/build/root/V700/PIC");
+    EXPECT_EQ(p.PlansFolder, "/work/build/root/V700/plans");
     EXPECT_EQ(p.VersionListFile, "/work/build/root/Version.ini");
     EXPECT_EQ(p.SettingsFile, "/work/build/root/language/mysetup.ini");
     EXPECT_EQ(p.ShippedSettingsFile, p.SettingsFile);
+    EXPECT_EQ(p.DocFolder, "/work/build/root/V700/doc");
 }
 
 TEST(InstallPaths, SystemLayout)
@@ -29,9 +31,19 @@ TEST(InstallPaths, SystemLayout)
     EXPECT_EQ(p.Root, "/usr/local/share/mv8273");
     EXPECT_EQ(p.InitFolder, "/usr/local/share/mv8273/V700/Init");
     EXPECT_EQ(p.PicFolder, "/usr/local/share/mv8273/V700/PIC");
+    EXPECT_EQ(p.PlansFolder, "/usr/local/share/mv8273/V700/plans");
     EXPECT_EQ(p.VersionListFile, "/usr/local/share/mv8273/Version.ini");
     EXPECT_EQ(p.ShippedSettingsFile, "/usr/local/share/mv8273/language/mysetup.ini");
     EXPECT_EQ(p.SettingsFile, "/home/u/.config/mv8273/mysetup.ini");
+    EXPECT_EQ(p.DocFolder, "/usr/local/share/doc/mv8273");
+}
+
+TEST(InstallPaths, UserGuideInTheLanguageFirstThenEnglish)
+{
+    const InstallPaths p = InstallPathsFor("/usr/bin", false, "/home/u/.config");
+    EXPECT_EQ(UserGuideFiles(p, 1), std::vector<std::string>{"/usr/share/doc/mv8273/user-guide.md"});
+    EXPECT_EQ(UserGuideFiles(p, 2), (std::vector<std::string>{"/usr/share/doc/mv8273/user-guide.zh.md",
+                                                               "/usr/share/doc/mv8273/user-guide.md"}));
 }
 
 TEST(WindowPlacement, DefaultsValuesAndConversions)

@@ -112,6 +112,25 @@ TEST(DoctorChecksTest, ModemManagerRadioAndExitCode)
     EXPECT_EQ(CheckPortOpens(false, "busy").Detail, "the port did not open: busy");
 }
 
+TEST(DoctorChecksTest, LatencyTimerAboveOneMillisecondIsAWarningWithTheWayToLowerIt)
+{
+    EXPECT_EQ(LatencyTimerPath("/sys", "ttyUSB0"), "/sys/bus/usb-serial/devices/ttyUSB0/latency_timer");
+    const struct {
+        const char* text;
+        std::optional<int> ms;
+    } texts[] = {{"16\n", 16}, {"1\n", 1}, {" 2 ", 2}, {"", std::nullopt}, {"-1\n", std::nullopt}, {"x\n", std::nullopt}};
+    for (const auto& t : texts) EXPECT_EQ(ParseLatencyTimer(t.text), t.ms) << t.text;
+
+    const CheckResult slow = CheckLatencyTimer("ttyUSB0", 16);
+    EXPECT_EQ(slow.Status, CheckStatus::Warning);
+    EXPECT_EQ(slow.Detail, "the adapter holds received bytes up to 16 ms; every reply of a transfer waits that long");
+    EXPECT_NE(slow.Advice.find("echo 1 | sudo tee /sys/bus/usb-serial/devices/ttyUSB0/latency_timer"), std::string::npos)
+        << slow.Advice;
+    EXPECT_EQ(CheckLatencyTimer("ttyUSB0", 1).Status, CheckStatus::Ok);
+    EXPECT_EQ(CheckLatencyTimer("ttyUSB0", 0).Status, CheckStatus::Ok);
+    EXPECT_EQ(CheckLatencyTimer("pts/3", std::nullopt).Status, CheckStatus::Skipped);
+}
+
 TEST(DoctorChecksTest, LockFilesGiveTheirProcessAndAreNamedAfterTheDevice)
 {
     EXPECT_EQ(PidFromLockFile("      4711\n"), 4711);

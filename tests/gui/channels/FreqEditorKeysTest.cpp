@@ -34,11 +34,16 @@ TEST_F(GridTest, OnlyTheFrequencysCharactersReachTheFrequencyEditorTypedOrPasted
 
     QTest::keyClicks(editor, QStringLiteral("2a8.x5"));
     EXPECT_EQ(editor->text(), QStringLiteral("28.5"));
-    // Cut without selected rows takes nothing; copy takes the editor's text.
-    editor->selectAll();
+    // The editor's own keys act on its text: select all, cut, copy, paste.
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("28.5"));
+    EXPECT_TRUE(Win()->SelectedRows().empty());
     QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(editor->text().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("28.5"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), QStringLiteral("28.5"));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a2 8,5é"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("28.5"));
     EXPECT_EQ(Current(), std::make_pair(5, 1));

@@ -2,6 +2,8 @@
 // do, and what reaches the document.
 
 #include "GridFixture.h"
+#include "core/channels/EmergencyChannels.h"
+#include "core/document/DataFileRecord.h"
 
 namespace mv::gui::test {
 namespace {
@@ -104,7 +106,7 @@ TEST_F(GridTest, TheLastColumnOfAnEmptyRowOpensButStoresNothing)
     EXPECT_EQ(RowTexts(8), QStringList(11, QString()));
 }
 
-TEST_F(GridTest, TransmitFrequencyAboveTheBandTellsOnceAndStoresTheUpperLimit)
+TEST_F(GridTest, TransmitFrequencyAboveTheBandTellsOnceAndKeepsTheTypedTextForCorrection)
 {
     SetChannels(0, {1});
     Reopen();
@@ -115,9 +117,63 @@ TEST_F(GridTest, TransmitFrequencyAboveTheBandTellsOnceAndStoresTheUpperLimit)
     ASSERT_EQ(prompt.Messages.size(), 1u);
     EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.\r\n28.000000 - 29.700000 MHz");
     EXPECT_EQ(prompt.Messages[0].Icon, PromptIcon::Warning);
-    EXPECT_EQ(Channel(0, 1)->TxFreq.Str(), "29700000");
-    EXPECT_EQ(Win()->CellText(1, 2), QStringLiteral("29.700000"));
+    EXPECT_EQ(Channel(0, 1)->TxFreq.Str(), "28500000");
+    EXPECT_EQ(Win()->CellText(1, 2), QStringLiteral("28.500000"));
+    ExpectFreqEditorAt(1, 2);
+    EXPECT_EQ(Win()->FreqEditor()->selectedText(), QStringLiteral("30.1"));
+
+    // Escape leaves the old value; nothing was stored, so nothing to undo.
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(Win()->FreqEditor()->isHidden());
+    EXPECT_EQ(Focused(), Win()->Grid());
+    EXPECT_EQ(Win()->CellText(1, 2), QStringLiteral("28.500000"));
+    EXPECT_EQ(Channel(0, 1)->TxFreq.Str(), "28500000");
+    EXPECT_FALSE(main->Action(QStringLiteral("mnuUndo"))->isEnabled());
+    EXPECT_EQ(prompt.Messages.size(), 1u);
 }
+
+// A refused entry stores nothing: not the band limit, not an emptied row, and
+// the emergency channel stays where it was.
+struct RefusedCase {
+    const char* Name;
+    int Col;
+    const char* Typed;
+};
+
+class GridRefusedTest : public GridTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(GridRefusedTest, ARefusedFrequencyKeepsTheChannelAndTheEditorStaysForCorrection)
+{
+    SetChannels(0, {1, 2, 3});
+    ctx.Doc.Record.OptFeatures[static_cast<std::size_t>(EmergencyChannelElement)] = 1;  // channel 2
+    Reopen();
+    const DataFileRecord before = ctx.Doc.Record;
+    Click(2, GetParam().Col);
+    ClearEditor();
+    Type(GetParam().Typed);
+    Key(Qt::Key_Tab);
+
+    ASSERT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.\r\n28.000000 - 29.700000 MHz");
+    EXPECT_EQ(SerializeRecord(ctx.Doc.Record), SerializeRecord(before));
+    EXPECT_EQ(Win()->CellText(2, 1), QStringLiteral("28.500000"));
+    ExpectFreqEditorAt(2, GetParam().Col);
+    EXPECT_EQ(Win()->FreqEditor()->selectedText(), QString::fromLatin1(GetParam().Typed));
+    EXPECT_EQ(Win()->EmergencyList(0)->currentText(), QStringLiteral("2"));
+
+    // Corrected, the value goes in as typed and the move goes on.
+    Type("29.1");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(GetParam().Col == 1 ? Channel(0, 2)->RxFreq.Str() : Channel(0, 2)->TxFreq.Str(), "29100000");
+    EXPECT_EQ(Current(), std::make_pair(2, GetParam().Col == 1 ? 2 : 9));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, GridRefusedTest,
+                         ::testing::Values(RefusedCase{"RxAbove", 1, "30.5"}, RefusedCase{"RxBelow", 1, "27.5"},
+                                           RefusedCase{"RxNotANumber", 1, "28..5"},
+                                           RefusedCase{"TxAbove", 2, "30.5"}, RefusedCase{"TxNotANumber", 2, "2.8.5"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GridTest, ReceiveFrequencyOutOfRangeOnAnEmptyRowTellsAndLeavesTheRowEmpty)
 {

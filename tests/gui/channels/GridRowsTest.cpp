@@ -166,15 +166,21 @@ TEST_F(GridRowsTest, APlainValuePastesIntoTheCellEditorAsTyped)
     EXPECT_EQ(Channel(0, 4)->RxFreq.Str(), "28125000");
 
     // Shift+Insert too, over the selected text of the TX editor Enter opened;
-    // out of the band it meets the typing rule's message.
+    // out of the band it meets the typing rule's message and stays for correction.
     ExpectFreqEditorAt(4, 2);
     QGuiApplication::clipboard()->setText(QStringLiteral("31"));
     Key(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Win()->FreqEditor()->text(), QStringLiteral("31"));
     Key(Qt::Key_Return);
-    EXPECT_EQ(Channel(0, 4)->TxFreq.Str(), "29700000");
+    EXPECT_EQ(Channel(0, 4)->TxFreq.Str(), "28125000");
     ASSERT_EQ(prompt.Messages.size(), 1u);
     EXPECT_EQ(prompt.Messages[0].Text, "Frequency is out of range.\r\n28.000000 - 29.700000 MHz");
+    ExpectFreqEditorAt(4, 2);
+    EXPECT_EQ(Win()->FreqEditor()->selectedText(), QStringLiteral("31"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("29.5"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Channel(0, 4)->TxFreq.Str(), "29500000");
 
     // A list cell takes a value of its list (Enter went on to Scan, the hidden
     // option columns passed over).
@@ -272,6 +278,8 @@ TEST_F(GridRowsTest, KeysInsertDeleteAndMoveRows)
 
 TEST_F(GridRowsTest, CtrlASelectsTheGroupAndAClickOnACellEndsTheSelection)
 {
+    // On the grid itself (Escape closed the editor; in an editor Ctrl+A is its own).
+    Key(Qt::Key_Escape);
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Win()->SelectedRows().size(), 60u);
     Click(5, 1);

@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <set>
-
 #include "gui/dialogs/FrmCheckConnection.h"
 #include "core/features/MessageLine.h"
 #include "gui/MainFixture.h"
@@ -68,14 +66,7 @@ TEST_F(DiagnosticsWindowTest, HelpMenuItemsInBothLanguagesWithLettersOfTheirOwn)
                   lang == 1 ? QStringLiteral("&Check Connection...") : QStringLiteral("检查连接(&C)..."));
         EXPECT_EQ(main->Action(QStringLiteral("mnuHelpDiagnosticReport"))->text(),
                   lang == 1 ? QStringLiteral("Save &Diagnostic Report...") : QStringLiteral("保存诊断报告(&D)..."));
-        std::set<QChar> letters;
-        for (QAction* a : help->actions()) {
-            if (a->isSeparator()) continue;
-            const QString text = a->text();
-            const int amp = text.indexOf(QLatin1Char('&'));
-            ASSERT_GE(amp, 0) << text.toStdString();
-            EXPECT_TRUE(letters.insert(text.at(amp + 1).toLower()).second) << text.toStdString();
-        }
+        EXPECT_TRUE(LettersOfTheirOwn(AccessLetters("mnuHelp"))) << AccessLetters("mnuHelp").join(u',').toStdString();
     }
 }
 

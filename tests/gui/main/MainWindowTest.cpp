@@ -43,9 +43,10 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
     for (QAction* a : main->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "&Program", "&Setup", "&View", "&Window", "&Help"}));
     EXPECT_EQ(MenuItems("mnuFile"),
-              (QStringList{"&New", "&Open", "&Save", "Save &As", "-", "&Import Channels...", "&Export Channels...",
-                           "-", "Recent &Files", "-", "E&xit"}));
-    EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Undo", "&Redo", "-", "&Channel Information", "-",
+              (QStringList{"&New", "New from Channel P&lan...", "&Open", "&Save", "Save &As", "-", "&Import Channels...",
+                           "&Export Channels...", "-", "Recent &Files", "-", "E&xit"}));
+    EXPECT_EQ(MenuItems("mnuEdit"), (QStringList{"&Undo", "&Redo", "-", "Find by Fre&quency or Tone...", "-",
+                                                 "&Channel Information", "-",
                                                  "&Option Features", "-", "-", "Local &Information",
                                                  "Embedded &Message", "-", "Cu&t", "Cop&y", "&Paste",
                                                  "Paste S&hifting Down", "-", "Insert Empty Ro&w", "&Delete Rows",
@@ -57,14 +58,16 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
               (QStringList{"&Read from Radio", "&Write to Radio", "-", "Restore &Backup...", "-",
                            "&Compare with the Radio before Writing", "&Verify after Writing"}));
     EXPECT_EQ(MenuItems("mnuSet"), (QStringList{"&Communication Port", "&Language Setup", "&Initial Setting"}));
-    EXPECT_EQ(MenuItems("mnuView"), (QStringList{"Tree &View", "-", "&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(MenuItems("mnuView"), (QStringList{"Tree &View", "-", "&Toolbar", "&Status Bar", "-", "T&heme"}));
+    EXPECT_EQ(MenuItems("mnuViewTheme"), (QStringList{"&System", "&Light", "&Dark"}));
     EXPECT_EQ(MenuItems("mnuWindow"), (QStringList{"&Cascade", "-", "Close All &Windows", "-"}));
     EXPECT_EQ(MenuItems("mnuHelp"),
-              (QStringList{"&Check Connection...", "Save &Diagnostic Report...", "-", "&About MV-8273"}));
+              (QStringList{"&User Guide", "-", "&Check Connection...", "Save &Diagnostic Report...", "-",
+                           "&About MV-8273"}));
     for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"})
         EXPECT_TRUE(main->Action(QString::fromLatin1(name))->isChecked()) << name;
-    // Only the file commands, the history and the channel grid's row commands
-    // (keys shown here, taken by the grid itself) carry keys.
+    // Only the file commands, the history, the channel grid's row commands
+    // (keys shown here, taken by the grid itself), Find and the guide carry keys.
     const QMap<QString, QStringList> keys{{"mnuFileNew", {"Ctrl+N"}},          {"mnuFileOpen", {"Ctrl+O"}},
                                           {"mnuFileSave", {"Ctrl+S"}},         {"mnuFileSaveAs", {"Ctrl+Shift+S"}},
                                           {"mnuFileExit", {"Ctrl+Q"}},         {"mnuUndo", {"Ctrl+Z"}},
@@ -73,7 +76,8 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithSeparatorsAsListed)
                                           {"mnuEditPaste", {"Ctrl+V"}},        {"mnuEditPasteInsert", {"Ctrl+Shift+V"}},
                                           {"mnuEditInsertRow", {"Ins"}},       {"mnuEditDeleteRows", {"Del"}},
                                           {"mnuEditMoveUp", {"Alt+Up"}},       {"mnuEditMoveDown", {"Alt+Down"}},
-                                          {"mnuEditSelectAll", {"Ctrl+A"}}};
+                                          {"mnuEditSelectAll", {"Ctrl+A"}},    {"mnuEditFind", {"Ctrl+F"}},
+                                          {"mnuHelpUserGuide", {"F1"}}};
     for (QAction* menu : main->menuBar()->actions())
         for (QAction* a : menu->menu()->actions()) {
             QStringList shortcuts;
