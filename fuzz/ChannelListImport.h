@@ -4,9 +4,9 @@
 // the command line and the desktop program.
 //
 // The first byte chooses the options: bit 0 the band of the document, bit 1
-// Append instead of Replace, bits 2..4 the target group (6 and 7: none, so a
-// row of the own CSV goes to its own group and a CHIRP row to the selected
-// group). The rest is the text.
+// Append instead of Replace, bit 5 Merge (over bit 1), bits 2..4 the target
+// group (6 and 7: none, so a row of the own CSV goes to its own group and a
+// CHIRP row to the selected group). The rest is the text.
 //
 // Holds for every input:
 // - a refused text leaves the document as it was and says why;
@@ -51,7 +51,9 @@ inline int ChannelListImportOneInput(const std::uint8_t* data, std::size_t size,
     static const std::string saved = ScratchFile("list-import.dat");
     if (size == 0) return 0;
     const int band = data[0] & 1;
-    const ImportMode mode = (data[0] & 2) != 0 ? ImportMode::Append : ImportMode::Replace;
+    const ImportMode mode = (data[0] & 32) != 0  ? ImportMode::Merge
+                            : (data[0] & 2) != 0 ? ImportMode::Append
+                                                 : ImportMode::Replace;
     const int groupChoice = (data[0] >> 2) & 7;
     const std::optional<int> group = groupChoice < GroupCount ? std::optional<int>(groupChoice) : std::nullopt;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -258,6 +258,7 @@ public:
             case PromptButtons::RetryCancel: return yes ? PromptAnswer::Retry : PromptAnswer::Cancel;
             case PromptButtons::YesNoCancel: return yes ? PromptAnswer::Yes : PromptAnswer::Cancel;
             case PromptButtons::RestoreDiscard: return yes ? PromptAnswer::Yes : PromptAnswer::No;
+            case PromptButtons::ReplaceAppendMerge: return yes ? PromptAnswer::Yes : PromptAnswer::Cancel;
             }
         }
         switch (buttons) {
