@@ -23,13 +23,6 @@ std::string Hex4(unsigned value)
     return out;
 }
 
-std::string Decimal(long long value)
-{
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
-}
-
 CheckResult Result(std::string name, CheckStatus status, std::string detail, std::string advice = {})
 {
     return CheckResult{std::move(name), status, std::move(detail), std::move(advice)};
@@ -99,11 +92,11 @@ CheckResult CheckPortHolders(const std::vector<PortHolder>& holders, bool proces
     std::string detail;
     for (const auto& h : holders) {
         if (!detail.empty()) detail += "; ";
-        detail += (h.Program.empty() ? std::string("a program") : h.Program) + " (process " + Decimal(h.Pid) +
+        detail += (h.Program.empty() ? std::string("a program") : h.Program) + " (process " + FormatInteger(h.Pid) +
                   ", found by " + h.Source + ")";
     }
     return Result("other programs", CheckStatus::Warning, "the port is held by " + detail,
-                  FillText(texts::DoctorCloseHolder.In(r.LanguageIndex), {Decimal(holders.front().Pid)}));
+                  FillText(texts::DoctorCloseHolder.In(r.LanguageIndex), {FormatInteger(holders.front().Pid)}));
 }
 
 bool IsModemManagerProcess(std::string_view name) { return name == "ModemManager"; }
@@ -154,7 +147,7 @@ CheckResult CheckRadioAnswer(bool opened, const std::optional<std::string>& mode
         return Result("radio", CheckStatus::Failed, "the radio did not answer the identification request",
                       texts::DoctorSwitchOn.In(r.LanguageIndex));
     const std::string band = bandIndex == 0 || bandIndex == 1 ? BandTextFromIndex(bandIndex)
-                                                              : "index " + Decimal(bandIndex) + " (unknown)";
+                                                              : "index " + FormatInteger(bandIndex) + " (unknown)";
     return Result("radio", CheckStatus::Ok, "the radio answered: model " + *modelCode + ", band " + band);
 }
 

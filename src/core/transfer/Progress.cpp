@@ -1,19 +1,15 @@
 #include "core/transfer/Progress.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "core/base/NumberText.h"
 
 namespace mv {
 
 namespace {
 
-std::string Dec(long long v)
-{
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string Dec(long long v) { return FormatInteger(v); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "core/transfer/WriteCheck.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/base/FillText.h"
 #include "core/base/NumberText.h"
@@ -18,18 +17,9 @@ namespace mv {
 
 namespace {
 
-std::string Dec(std::size_t v)
-{
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string Dec(std::size_t v) { return FormatInteger(static_cast<long long>(v)); }
 
-std::string ByteText(std::uint8_t b)
-{
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    return std::string("0x") + Hex[b >> 4] + Hex[b & 15];
-}
+std::string ByteText(std::uint8_t b) { return "0x" + HexPair(b); }
 
 bool ChannelChanged(const std::vector<DocumentChange>& changes, int group, int channel)
 {
@@ -130,10 +120,8 @@ VerifyReport VerifyWrite(const RadioImage& written, const RadioImage& readBack, 
 
 std::string AddressText(std::size_t address)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string hex = "0x";
-    for (int shift = 12; shift >= 0; shift -= 4) hex += Hex[(address >> shift) & 15];
-    return hex + " (" + Dec(address) + ")";
+    const int value = static_cast<int>(address);
+    return "0x" + HexPair(value >> 8) + HexPair(value & 0xFF) + " (" + Dec(address) + ")";
 }
 
 std::string VerifyMessage(const VerifyReport& report, int lang, const std::string& advice)
