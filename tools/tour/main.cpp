@@ -16,7 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -238,8 +238,8 @@ void RowMenuScene(frmMain& main, const char* name)
         auto* grid = dynamic_cast<frmCommChInfo*>(sub->widget());
         if (!grid) continue;
         grid->SelectRows({4, 5, 6, 7});
-        QTableWidget* table = grid->Grid();
-        const QRect cell = table->visualItemRect(table->item(6, 1));
+        QTableView* table = grid->Grid();
+        const QRect cell = table->visualRect(table->model()->index(6, 1));
         QMenu* menu = grid->RowMenu();
         menu->popup(table->viewport()->mapToGlobal(cell.center()));
         Scene(name);
@@ -259,7 +259,7 @@ void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, con
     Scene(opened);
     for (QMdiSubWindow* sub : main.WindowArea()->subWindowList()) {
         if (auto* grid = dynamic_cast<frmCommChInfo*>(sub->widget())) {
-            grid->Grid()->setCurrentCell(2, 10);
+            grid->Grid()->setCurrentIndex(grid->Grid()->model()->index(2, 10));
         }
     }
     Scene(editing);
@@ -285,7 +285,7 @@ void ThemeScenes(AppContext& ctx, frmMain& main)
         main.OpenEditorWindow(NameChannelWindow);
         for (QMdiSubWindow* sub : main.WindowArea()->subWindowList())
             if (auto* grid = dynamic_cast<frmCommChInfo*>(sub->widget())) {
-                grid->Grid()->setCurrentCell(1, 3);
+                grid->Grid()->setCurrentIndex(grid->Grid()->model()->index(1, 3));
                 grid->SelectRows({4, 5, 6, 7});
             }
         Scene(name("grid").c_str());

@@ -11,7 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "gui/app/AppContext.h"
 #include "gui/app/DocumentEdits.h"
@@ -75,7 +75,7 @@ void frmCommChInfo::ShowRowMenuAtCurrentCell()
 {
     const int row = std::max(CurrentRow(), 1);
     const int col = std::max(CurrentCol(), 1);
-    const QRect cell = grid_->visualRect(grid_->model()->index(row - 1, col));
+    const QRect cell = grid_->visualRect(IndexOf(row, col));
     RowMenu()->popup(grid_->viewport()->mapToGlobal(cell.center()));
 }
 
@@ -400,7 +400,7 @@ void frmCommChInfo::ShowAfterRowOp(const std::vector<int>& rows)
             editRow_ = 0;
             SetCurrentCell(row, col);
         }
-        grid_->scrollToItem(Cell(row, col));
+        grid_->scrollTo(IndexOf(row, col));
     });
     if (keysOnGrid) {
         timerFocus_.stop();

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 
 #include "gui/app/AppContext.h"
 #include "gui/app/DocumentEdits.h"
@@ -12,6 +11,7 @@
 #include "gui/channels/BandPanel.h"
 #include "core/channels/ChannelOps.h"
 #include "core/channels/ChannelView.h"
+#include "gui/channels/ChannelTableModel.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/dialogs/FrmComSet.h"
 #include "core/channels/EmergencyChannels.h"
@@ -21,14 +21,8 @@ namespace mv::gui {
 
 void frmCommChInfo::SetGridData()
 {
-    const DataFileRecord& rec = ctx_.Doc.Record;
-    const int group = rec.SelectedGroup;
-    // One repaint for the whole group rather than one per cell.
-    grid_->setUpdatesEnabled(false);
-    for (int r = 1; r <= RowCount; ++r) ClearRow(r);
-    const int count = ChannelRecordsInUse(rec, group);
-    for (int p = 1; p <= count; ++p) ShowChIfoData(rec.Record(group, p));
-    grid_->setUpdatesEnabled(true);
+    const int group = ctx_.Doc.Record.SelectedGroup;
+    Guarded(texts::chinfo_error::ShowChIfoData, [this] { model_->ShowGroup(); });
     bandPanel_->update();
 
     for (int g = 0; g < GroupCount; ++g) {
@@ -39,35 +33,12 @@ void frmCommChInfo::SetGridData()
     ShowEmergencySelections();
 }
 
-void frmCommChInfo::ShowChIfoData(const ChannelRecord& record)
-{
-    Guarded(texts::chinfo_error::ShowChIfoData, [&] {
-        // A damaged record's channel number has no row to show it in.
-        const int row = record.ChNo;
-        if (row < 1 || row > RowCount) return;
-        const auto cells = ChannelRowTexts(Channels(), record);
-        for (int c = field::First; c <= field::Last; ++c) Cell(row, c)->setText(Q(cells[static_cast<std::size_t>(c)]));
-    });
-}
-
-void frmCommChInfo::ClearRow(int row)
-{
-    for (int c = field::First; c <= field::Last; ++c)
-        if (QTableWidgetItem* item = Cell(row, c)) item->setText(QString());
-}
-
 void frmCommChInfo::reShowGrid(int row)
 {
     Guarded(texts::chinfo_error::ReShowGrid, [&] {
         ShowEmergencySelections();
-        const DataFileRecord& rec = ctx_.Doc.Record;
-        const int group = rec.SelectedGroup;
-        if (const int p = FindChannelRecord(rec, group, row); p > 0) {
-            ShowChIfoData(rec.Record(group, p));
-        } else {
-            ClearRow(row);
-            text1_->clear();
-        }
+        model_->ShowRow(row);
+        if (FindChannelRecord(ctx_.Doc.Record, ctx_.Doc.Record.SelectedGroup, row) <= 0) text1_->clear();
         bandPanel_->update();
     });
 }

@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "gui/app/AppContext.h"
 #include "gui/app/DocumentEdits.h"
@@ -20,6 +20,9 @@
 #include "core/channels/ChannelOps.h"
 #include "core/channels/FreqText.h"
 #include "core/base/NumberText.h"
+#include "gui/channels/BandPanel.h"
+#include "gui/channels/ChannelDelegates.h"
+#include "gui/channels/ChannelTableModel.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/dialogs/FrmComSet.h"
 #include "core/text/ChannelTexts.h"
@@ -27,24 +30,17 @@
 
 namespace mv::gui {
 
-namespace {
-
-// The typed text as the cell shows it until the record is shown again.
-QString FormatTyped(const QString& typed)
-{
-    const auto value = ParseNumericText(U(typed));
-    return value ? Q(FormatFreq(*value)) : typed;
-}
-
-}  // namespace
-
 void frmCommChInfo::SetCurrentCell(int row, int col)
 {
-    if (row < 1 || col < 1) {
-        grid_->setCurrentCell(-1, -1);
-        return;
-    }
-    grid_->setCurrentCell(row - 1, col);
+    grid_->setCurrentIndex(row < 1 || col < 1 ? QModelIndex() : IndexOf(row, col));
+}
+
+void frmCommChInfo::SetCurrentCellQuietly(int row, int col)
+{
+    const bool was = quietCurrent_;
+    quietCurrent_ = true;
+    SetCurrentCell(row, col);
+    quietCurrent_ = was;
 }
 
 void frmCommChInfo::EnterCell()
@@ -95,18 +91,11 @@ void frmCommChInfo::EnterGridEdit()
         editCol_ = CurrentCol();
         editRow_ = CurrentRow();
         if (editRow_ < 1) return;
-        const QString text = CellText(editRow_, editCol_);
         if (editCol_ == field::RxFreq || editCol_ == field::TxFreq) {
-            PlaceEditor(text1_, editRow_, editCol_);
-            text1_->show();
-            text1_->setText(text);
+            OpenEditorAt(text1_, editRow_, editCol_);
             SetGridFocus(editCol_);
-            if (!text.isEmpty()) text1_->selectAll();
         } else if (editCol_ >= field::Busy && editCol_ <= field::EncTone) {
-            QComboBox* list = ListEditor(editCol_ - 2);
-            PlaceEditor(list, editRow_, editCol_);
-            list->setCurrentIndex(list->findText(text));
-            list->show();
+            OpenEditorAt(ListEditor(editCol_ - 2), editRow_, editCol_);
             SetGridFocus(editCol_);
         }
     });
@@ -146,24 +135,17 @@ bool frmCommChInfo::SaveShowGridData()
     bool refused = false;
     const bool stored = Guarded(texts::chinfo_error::SaveShowGridData, [&] {
         if (editRow_ <= 0 || editCol_ <= 0) return;
-        QTableWidgetItem* cell = Cell(editRow_, editCol_);
         if (editCol_ == field::RxFreq || editCol_ == field::TxFreq) {
             if (text1_->isHidden()) return;
-            const QString typed = text1_->text();
-            if (!TypedFreqAccepted(typed)) {
+            if (!TypedFreqAccepted(text1_->text())) {
                 refused = true;
                 return;
             }
-            HideEditor(text1_);
-            if (cell) cell->setText(FormatTyped(typed));
-            StoreCellEdit(editRow_, editCol_,
-                          [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(typed)); });
+            StoreEditor(text1_, editRow_, editCol_);
         } else {
             QComboBox* list = ListEditor(editCol_ - 2);
             if (!list || list->isHidden()) return;
-            if (cell) cell->setText(list->currentText());
-            StoreCellEdit(editRow_, editCol_,
-                          [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, list->currentIndex()); });
+            StoreEditor(list, editRow_, editCol_);
         }
     });
     if (refused) {
@@ -186,17 +168,18 @@ bool frmCommChInfo::TypedFreqAccepted(const QString& typed)
 void frmCommChInfo::KeepRefusedEdit()
 {
     if (editRow_ < 1 || editCol_ < 1) return;
-    {
-        // Back to the cell being corrected, without entering it anew.
-        const QSignalBlocker quiet(grid_);
-        SetCurrentCell(editRow_, editCol_);
-    }
+    // Back to the cell being corrected, without entering it anew.
+    SetCurrentCellQuietly(editRow_, editCol_);
     grid_->viewport()->update();
     refusedText_ = text1_->text();
     titleChannel_ = editRow_;
     ShowTitle();
-    PlaceEditor(text1_, editRow_, editCol_);
-    text1_->show();
+    if (!grid_->isPersistentEditorOpen(IndexOf(editRow_, editCol_))) {
+        // Opened again over its cell, with what was typed.
+        const QString typed = text1_->text();
+        OpenEditorAt(text1_, editRow_, editCol_);
+        text1_->setText(typed);
+    }
     text1_->selectAll();
     SetGridFocus(editCol_);
 }
@@ -238,10 +221,7 @@ void frmCommChInfo::Text1_Validate()
             if (!closing_) KeepRefusedEdit();
             return;
         }
-        // Hidden first, so the cell entry that follows does not store it again.
-        HideEditor(text1_);
-        StoreCellEdit(editRow_, editCol_,
-                      [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(typed)); });
+        StoreEditor(text1_, editRow_, editCol_);
     });
 }
 
@@ -262,8 +242,7 @@ void frmCommChInfo::CommitEdit()
         if (!text1_->isHidden()) {
             // A refused text stays in the editor, nothing stored.
             if (!TypedFreqAccepted(text1_->text())) return;
-            StoreCellEdit(editRow_, editCol_,
-                          [&] { return SaveChannelEdit(Channels(), editRow_, editCol_, U(text1_->text())); });
+            freqDelegate_->setModelData(text1_, model_, IndexOf(editRow_, editCol_));
             text1_->setText(CellText(editRow_, editCol_));
         } else if (editCol_ >= field::Busy) {
             SaveShowGridData();
@@ -271,24 +250,18 @@ void frmCommChInfo::CommitEdit()
     });
 }
 
-void frmCommChInfo::StoreCellEdit(int row, int col, const std::function<ChannelEditResult()>& save)
+void frmCommChInfo::StoreEditor(QWidget* editor, int row, int col)
 {
-    ChannelEditResult result = ChannelEditResult::Dropped;
-    ChangeDocument(ctx_, StepCaption(row, col), [&] { result = save(); }, this);
-    // This window is the step's source: the other windows show the change on the
-    // document-changed signal, this one shows its own row, also when nothing was
-    // stored (the record's value replaces what was typed).
-    if (!chInfoOpen_) return;
-    if (result == ChannelEditResult::Added || result == ChannelEditResult::Deleted) InitComboList();
-    if (row >= 1 && row <= RowCount) reShowGrid(row);
-}
-
-QString frmCommChInfo::StepCaption(int row, int col) const
-{
-    const int lang = ctx_.Lang();
-    const QString title = col >= 0 && col < ColumnCount ? Q(texts::ChColumnTitles[static_cast<std::size_t>(col)], lang)
-                                                       : QString();
-    return Q(texts::StepChannel, lang) + QString::number(row) + QLatin1Char(' ') + title;
+    // The frequency editor closes first, so the cell entry that follows does
+    // not store it again; a list stays open until another cell's editor opens.
+    if (editor == text1_) HideEditor(editor);
+    // The model stores it as one step with this window as its source and shows
+    // the row again from the record (the record's value replaces what was typed).
+    if (editor == text1_)
+        freqDelegate_->setModelData(editor, model_, IndexOf(row, col));
+    else if (col >= field::Busy && col <= field::EncTone)
+        listDelegates_[static_cast<std::size_t>(col - 3)]->setModelData(editor, model_, IndexOf(row, col));
+    if (chInfoOpen_) bandPanel_->update();
 }
 
 void frmCommChInfo::ShowDocument()
@@ -336,31 +309,41 @@ void frmCommChInfo::SetEditNoVisable()
 
 void frmCommChInfo::HideEditor(QWidget* editor)
 {
-    if (!editor || editor->isHidden()) return;
+    QPersistentModelIndex* at = OpenPlaceOf(editor);
+    if (!at || (editor->isHidden() && !at->isValid())) return;
     const bool wasHiding = hidingEditor_;
     hidingEditor_ = true;
     // The focus stays in the grid rather than wandering to the next control.
     if (editor->hasFocus()) grid_->setFocus(Qt::OtherFocusReason);
+    // Closed where the view holds it open, which hides it.
+    const QModelIndex index = *at;
+    *at = QPersistentModelIndex();
+    if (index.isValid() && grid_->isPersistentEditorOpen(index)) grid_->closePersistentEditor(index);
     editor->hide();
     hidingEditor_ = wasHiding;
 }
 
-void frmCommChInfo::PlaceEditor(QWidget* editor, int row, int col)
+void frmCommChInfo::OpenEditorAt(QWidget* editor, int row, int col)
 {
-    const QRect cell = grid_->visualRect(grid_->model()->index(row - 1, col));
-    if (editor == text1_)
-        editor->setGeometry(cell);
-    else
-        editor->setGeometry(cell.left(), cell.top(), cell.width(), editor->height());
+    const QModelIndex index = IndexOf(row, col);
+    QPersistentModelIndex* at = OpenPlaceOf(editor);
+    if (!at) return;
+    if (*at == index && grid_->isPersistentEditorOpen(index)) {
+        grid_->itemDelegateForIndex(index)->setEditorData(editor, index);
+        editor->show();
+        return;
+    }
+    HideEditor(editor);
+    *at = index;
+    grid_->openPersistentEditor(index);
 }
 
-void frmCommChInfo::PlaceOpenEditor()
+QPersistentModelIndex* frmCommChInfo::OpenPlaceOf(QWidget* editor)
 {
-    if (editRow_ <= 0 || editCol_ <= 0) return;
-    if (!text1_->isHidden())
-        PlaceEditor(text1_, editRow_, editCol_);
-    else if (QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr; list && !list->isHidden())
-        PlaceEditor(list, editRow_, editCol_);
+    if (editor == text1_) return &openAt_[0];
+    for (std::size_t k = 0; k < listEditors_.size(); ++k)
+        if (listEditors_[k] == editor) return &openAt_[k + 1];
+    return nullptr;
 }
 
 void frmCommChInfo::GridNextLine()

@@ -7,7 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "gui/app/AppContext.h"
 #include "gui/app/QtText.h"
@@ -57,12 +57,6 @@ void frmCommChInfo::Combo2_Click(int index)
     QStringList bands;
     for (int i = 0; i < combo2_->count(); ++i) bands << combo2_->itemText(i);
     combo2_->setCurrentIndex(combo2_->findText(ComboTextMatch(bands, Q(ctx_.Doc.BandText))));
-}
-
-void frmCommChInfo::MSFlexGrid1_Scroll()
-{
-    // The open editor stays on the row it was opened for.
-    Guarded(texts::chinfo_error::GridScroll, [this] { PlaceOpenEditor(); });
 }
 
 void frmCommChInfo::showEvent(QShowEvent* event)

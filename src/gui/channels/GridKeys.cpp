@@ -18,13 +18,14 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
 #include "gui/app/AppContext.h"
 #include "core/channels/ChannelOps.h"
 #include "gui/channels/BandPanel.h"
+#include "gui/channels/ChannelDelegates.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/features/TextBoxGuards.h"
 #include "core/text/ChannelTexts.h"
@@ -32,18 +33,6 @@
 namespace mv::gui {
 
 namespace {
-
-// The frequency editor takes the digits, the point and the control characters
-// (below 32, and 127); a key carrying any other character is discarded.
-bool FreqEditorAdmitsText(const QString& text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        const bool admitted = (u >= u'0' && u <= u'9') || u == u'.' || u < 32 || u == 127;
-        if (!admitted) return false;
-    }
-    return true;
-}
 
 // Ctrl+Tab and Ctrl+Shift+Tab, which the window area would take for itself.
 bool IsCtrlTab(const QKeyEvent& e)
@@ -107,15 +96,9 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event)
     auto* list = qobject_cast<QComboBox*>(watched);
     const bool isListEditor = list && std::find(listEditors_.begin(), listEditors_.end(), list) != listEditors_.end();
     if (!isListEditor) return QWidget::eventFilter(watched, event);
+    // The list's own keys (opening it) and the wheel are its delegate's.
     switch (type) {
     case QEvent::KeyPress: return Combo8_KeyPress(static_cast<QKeyEvent*>(event));
-    case QEvent::ShortcutOverride:
-        // The list's own keys before any shortcut of the program.
-        if (ListEditorOwnKey(*static_cast<QKeyEvent*>(event))) {
-            event->accept();
-            return true;
-        }
-        return false;
     case QEvent::FocusOut:
         // Only the editor of the cell being edited stores on leaving; one the
         // window itself is closing has been stored already.
@@ -123,11 +106,6 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event)
             isAncestorOf(QApplication::focusWidget()) && editCol_ >= field::Busy && list == ListEditor(editCol_ - 2))
             Combo8_Validate();
         return false;
-    case QEvent::Wheel:
-        // The wheel scrolls the grid; over an open list it must not change
-        // the cell's value unnoticed.
-        QCoreApplication::sendEvent(grid_->verticalScrollBar(), event);
-        return true;
     default: return false;
     }
 }
@@ -172,7 +150,8 @@ bool frmCommChInfo::Text1_KeyPress(QKeyEvent* event)
             consumed = false;
             return;
         }
-        if (!FreqEditorAdmitsText(event->text())) return;
+        // Keys with Ctrl, Alt or Meta the editor's key filter left to this window.
+        if (!FreqEditorDelegate::AdmitsText(event->text())) return;
         consumed = false;
     });
     return consumed;
@@ -182,11 +161,6 @@ bool frmCommChInfo::Combo8_KeyPress(QKeyEvent* event)
 {
     bool consumed = true;
     Guarded(texts::chinfo_error::ListEditorKeyPress, [&] {
-        if (ListEditorOwnKey(*event)) {
-            // Opens the list, as in any list box.
-            if (QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr) list->showPopup();
-            return;
-        }
         if (WindowKey(event) || EditorKey(event)) return;
         if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Cut)) return;
         if (RowCommandKey(event, true)) return;
@@ -294,14 +268,6 @@ bool frmCommChInfo::EditorKey(QKeyEvent* event)
         return true;
     // Already open.
     return key == Qt::Key_F2 && mods == Qt::NoModifier;
-}
-
-bool frmCommChInfo::ListEditorOwnKey(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
-    const int key = event.key();
-    return (mods == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) ||
-           (key == Qt::Key_F4 && mods == Qt::NoModifier);
 }
 
 bool frmCommChInfo::WindowKey(QKeyEvent* event)

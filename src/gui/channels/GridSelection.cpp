@@ -4,11 +4,15 @@
 // stores and closes the open editor and gives the keys to the grid, so the
 // row commands' keys act on the rows; the current cell goes along to the row.
 // From the keys: Shift+Up/Down extends the selection, other moves end it.
-// The colours follow the palette, so a theme change repaints them.
+// The rows are the view's selection model; the cell delegate paints them.
 
+#include <QItemSelectionModel>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 
+#include <algorithm>
+
+#include "gui/channels/ChannelTableModel.h"
 #include "gui/channels/frmCommChInfo.h"
 
 namespace mv::gui {
@@ -17,56 +21,28 @@ std::vector<int> frmCommChInfo::SelectedRows() const
 {
     std::vector<int> rows;
     for (int r = 1; r <= RowCount; ++r)
-        if (selected_[static_cast<std::size_t>(r - 1)]) rows.push_back(r);
+        if (IsRowSelected(r)) rows.push_back(r);
     return rows;
 }
 
 bool frmCommChInfo::IsRowSelected(int row) const
 {
-    return row >= 1 && row <= RowCount && selected_[static_cast<std::size_t>(row - 1)];
+    return row >= 1 && row <= RowCount && grid_->selectionModel()->isRowSelected(row - 1, QModelIndex());
 }
 
 void frmCommChInfo::SelectRows(const std::vector<int>& rows)
 {
-    selected_.fill(false);
+    QItemSelection selection;
     for (int r : rows)
-        if (r >= 1 && r <= RowCount) selected_[static_cast<std::size_t>(r - 1)] = true;
+        if (r >= 1 && r <= RowCount) selection.select(IndexOf(r, 0), IndexOf(r, ColumnCount - 1));
+    grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (!rows.empty()) anchorRow_ = rows.front();
-    ShowSelection();
-}
-
-void frmCommChInfo::ShowSelection()
-{
-    const QBrush fixedBackground = palette().button();
-    const QBrush fixedText = palette().buttonText();
-    const QBrush chosenBackground = palette().highlight();
-    const QBrush chosenText = palette().highlightedText();
-    grid_->setUpdatesEnabled(false);
-    for (int r = 1; r <= RowCount; ++r) {
-        const bool chosen = IsRowSelected(r);
-        for (int c = 0; c < ColumnCount; ++c) {
-            QTableWidgetItem* item = Cell(r, c);
-            if (!item) continue;
-            if (chosen) {
-                item->setBackground(chosenBackground);
-                item->setForeground(chosenText);
-            } else if (c == 0) {
-                item->setBackground(fixedBackground);
-                item->setForeground(fixedText);
-            } else {
-                item->setData(Qt::BackgroundRole, QVariant());
-                item->setData(Qt::ForegroundRole, QVariant());
-            }
-        }
-    }
-    grid_->setUpdatesEnabled(true);
 }
 
 void frmCommChInfo::changeEvent(QEvent* event)
 {
-    // The number column and the selection hold brushes of the palette they
-    // were painted with: a theme change paints them again.
-    if (event->type() == QEvent::PaletteChange) ShowSelection();
+    // The selection and the number column are painted in the palette's colours.
+    if (event->type() == QEvent::PaletteChange) grid_->viewport()->update();
     QWidget::changeEvent(event);
 }
 
@@ -86,20 +62,23 @@ bool frmCommChInfo::NumberColumnPress(QMouseEvent* event)
     if (OpenEditor() && !SaveShowGridData()) return true;
     SetEditNoVisable();
     const Qt::KeyboardModifiers mods = event->modifiers();
+    std::vector<int> rows;
     if (mods & Qt::ShiftModifier) {
         const int from = anchorRow_ >= 1 ? anchorRow_ : row;
-        if (!(mods & Qt::ControlModifier)) selected_.fill(false);
-        for (int r = std::min(from, row); r <= std::max(from, row); ++r)
-            selected_[static_cast<std::size_t>(r - 1)] = true;
+        if (mods & Qt::ControlModifier) rows = SelectedRows();
+        for (int r = std::min(from, row); r <= std::max(from, row); ++r) rows.push_back(r);
     } else if (mods & Qt::ControlModifier) {
-        selected_[static_cast<std::size_t>(row - 1)] = !selected_[static_cast<std::size_t>(row - 1)];
-        anchorRow_ = row;
+        rows = SelectedRows();
+        if (const auto at = std::find(rows.begin(), rows.end(), row); at != rows.end())
+            rows.erase(at);
+        else
+            rows.push_back(row);
     } else {
-        selected_.fill(false);
-        selected_[static_cast<std::size_t>(row - 1)] = true;
-        anchorRow_ = row;
+        rows = {row};
     }
-    ShowSelection();
+    const int anchor = mods & Qt::ShiftModifier ? anchorRow_ : row;
+    SelectRows(rows);
+    anchorRow_ = anchor;
     MoveCursorBeside(row);
     grid_->setFocus(Qt::MouseFocusReason);
     return true;
@@ -109,15 +88,12 @@ void frmCommChInfo::MoveCursorBeside(int row)
 {
     // The current cell goes along to the row, in its column, without opening
     // an editor over it.
-    {
-        const QSignalBlocker quiet(grid_);
-        SetCurrentCell(row, std::max(CurrentCol(), 1));
-    }
+    SetCurrentCellQuietly(row, std::max(CurrentCol(), 1));
     editRow_ = row;
     editCol_ = CurrentCol();
     titleChannel_ = row;
     ShowTitle();
-    grid_->scrollTo(grid_->model()->index(row - 1, CurrentCol()));
+    grid_->scrollTo(IndexOf(row, CurrentCol()));
     grid_->viewport()->update();
 }
 
@@ -129,10 +105,10 @@ void frmCommChInfo::ExtendRowsTo(int row)
     // The open edit is stored as any move stores it; a refused one stays.
     if (OpenEditor() && !SaveShowGridData()) return;
     SetEditNoVisable();
-    selected_.fill(false);
-    for (int r = std::min(from, row); r <= std::max(from, row); ++r) selected_[static_cast<std::size_t>(r - 1)] = true;
+    std::vector<int> rows;
+    for (int r = std::min(from, row); r <= std::max(from, row); ++r) rows.push_back(r);
+    SelectRows(rows);
     anchorRow_ = from;
-    ShowSelection();
     MoveCursorBeside(row);
     grid_->setFocus(Qt::ShortcutFocusReason);
 }

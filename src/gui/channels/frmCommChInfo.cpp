@@ -8,9 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -21,7 +20,8 @@
 #include "gui/channels/BandPanel.h"
 #include "core/channels/ChannelOps.h"
 #include "core/channels/ChannelView.h"
-#include "gui/channels/CurrentCellDelegate.h"
+#include "gui/channels/ChannelDelegates.h"
+#include "gui/channels/ChannelTableModel.h"
 #include "core/channels/ToneList.h"
 #include "gui/dialogs/FrmComSet.h"
 #include "gui/features/TextBoxGuards.h"
@@ -124,8 +124,14 @@ void frmCommChInfo::BuildControls()
         connect(list, &QComboBox::activated, this, [this, g](int index) { Combo1_Click(g, index); });
     }
 
-    grid_ = new QTableWidget(RowCount, ColumnCount, this);
+    grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    model_ = new ChannelTableModel(ctx_, this, this);
+    grid_->setModel(model_);
+    // A channel added or deleted by an edit: the emergency lists offer what the group holds.
+    connect(model_, &ChannelTableModel::ChannelsAddedOrRemoved, this, [this] {
+        if (chInfoOpen_) InitComboList();
+    });
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setTabKeyNavigation(true);
@@ -136,29 +142,23 @@ void frmCommChInfo::BuildControls()
     grid_->horizontalHeader()->setSectionsClickable(false);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->setWordWrap(false);
-    grid_->setItemDelegate(new CurrentCellDelegate(grid_));
+    grid_->setItemDelegate(new ChannelCellDelegate(grid_));
     grid_->installEventFilter(this);
     // Row selection by the channel-number column, and the row commands' menu.
     grid_->viewport()->installEventFilter(this);
 
-    // The editors live on the grid's viewport, so they scroll with their cell.
-    text1_ = new QLineEdit(grid_->viewport());
-    text1_->setObjectName(QStringLiteral("Text1"));
-    // A frame in the highlight colour, so the open editor stands out on any row.
-    text1_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0px; }"));
-    text1_->setAlignment(Qt::AlignCenter);
-    // Nothing but what the key filter admits may arrive by any other way either
-    // (input methods, dropped text).
-    text1_->setAttribute(Qt::WA_InputMethodEnabled, false);
-    text1_->setAcceptDrops(false);
-    text1_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), text1_));
+    // The columns' editors come from their delegates and live on the grid's
+    // viewport, so they scroll with their cell.
+    freqDelegate_ = new FreqEditorDelegate(grid_);
+    for (int col : {field::RxFreq, field::TxFreq}) grid_->setItemDelegateForColumn(col, freqDelegate_);
+    text1_ = freqDelegate_->Editor();
     text1_->installEventFilter(this);
     for (int k = 1; k <= ListEditorCount; ++k) {
-        auto* list = new QComboBox(grid_->viewport());
-        list->setObjectName(QStringLiteral("Combo8_%1").arg(k));
-        list->installEventFilter(this);
-        listEditors_[static_cast<std::size_t>(k - 1)] = list;
+        auto* delegate = new ListEditorDelegate(grid_, k);
+        grid_->setItemDelegateForColumn(k + 2, delegate);
+        listDelegates_[static_cast<std::size_t>(k - 1)] = delegate;
+        listEditors_[static_cast<std::size_t>(k - 1)] = delegate->Editor();
+        delegate->Editor()->installEventFilter(this);
     }
 
     commandClose_ = new QPushButton(this);
@@ -177,15 +177,13 @@ void frmCommChInfo::BuildControls()
     connect(combo6_, &QComboBox::currentIndexChanged, this, &frmCommChInfo::Combo6_Click);
     connect(combo2_, &QComboBox::activated, this, &frmCommChInfo::Combo2_Click);
     connect(commandClose_, &QPushButton::clicked, this, &frmCommChInfo::CommandClose_Click);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this] { EnterCell(); });
-    // A click on the current cell whose editor was closed opens it again.
-    connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int col) {
-        if (row + 1 == CurrentRow() && col == CurrentCol() && text1_->isHidden() &&
-            std::all_of(listEditors_.begin(), listEditors_.end(), [](const QComboBox* l) { return l->isHidden(); }))
-            EnterGridEdit();
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!quietCurrent_) EnterCell();
     });
-    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmCommChInfo::MSFlexGrid1_Scroll);
-    connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &frmCommChInfo::MSFlexGrid1_Scroll);
+    // A click on the current cell whose editor was closed opens it again.
+    connect(grid_, &QTableView::pressed, this, [this](const QModelIndex& index) {
+        if (index.row() + 1 == CurrentRow() && index.column() == CurrentCol() && !OpenEditor()) EnterGridEdit();
+    });
 }
 
 void frmCommChInfo::Form_Load()
@@ -211,11 +209,8 @@ void frmCommChInfo::Form_Load()
 
     firstActivationPending_ = true;
     chInfoOpen_ = true;
-    {
-        // The editor of row 1, column 1 opens at the first activation, not now.
-        const QSignalBlocker quiet(grid_);
-        grid_->setCurrentCell(0, 1);
-    }
+    // The editor of row 1, column 1 opens at the first activation, not now.
+    SetCurrentCellQuietly(1, field::RxFreq);
     bandListLive_ = true;
     rightClickGuard_ = new RightClickGuard(this);
     rightClickGuard_->Install(text1_);
@@ -234,24 +229,6 @@ void frmCommChInfo::InitShowGrid()
     const int rowHeight = std::max(fm.height() + 8, listEditors_[0]->minimumSizeHint().height());
     grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
     ApplyColumnWidths();
-
-    const QBrush fixedBackground = palette().button();
-    const QBrush fixedText = palette().buttonText();
-    for (int r = 0; r < RowCount; ++r) {
-        for (int c = 0; c < ColumnCount; ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            if (c == 0) {
-                // The fixed column: never a current cell.
-                item->setFlags(Qt::NoItemFlags);
-                item->setBackground(fixedBackground);
-                item->setForeground(fixedText);
-            } else {
-                item->setFlags(Qt::ItemIsEnabled);
-            }
-            grid_->setItem(r, c, item);
-        }
-    }
 
     QStringList tones;
     for (const std::string& t : ToneList()) tones << Q(t);
@@ -276,10 +253,7 @@ void frmCommChInfo::ChangShowByLanguage()
 
     bandLabel_->setText(Q(texts::ChBandLabel, lang));
     groupLabel_->setText(Q(texts::ChGroupLabel, lang));
-    QStringList titles;
-    for (const TextTable& title : texts::ChColumnTitles) titles << Q(title, lang);
-    grid_->setHorizontalHeaderLabels(titles);
-    for (int r = 1; r <= RowCount; ++r) Cell(r, 0)->setText(QString::number(r));
+    model_->ShowTitles();
 
     for (int k = 1; k <= ListEditorCount; ++k) {
         const int fieldCode = k + 2;
@@ -328,7 +302,6 @@ void frmCommChInfo::PlaceControls()
         ApplyColumnWidths();
     }
     bandPanel_->PlaceUnder(grid_, commandClose_);
-    PlaceOpenEditor();
 }
 
 void frmCommChInfo::ApplyColumnWidths()
@@ -367,7 +340,6 @@ void frmCommChInfo::SetOptionColumnsVisible(bool visible)
         SaveShowGridData();
         SetEditNoVisable();
     }
-    PlaceOpenEditor();
 }
 
 bool frmCommChInfo::ColumnShown(int col) const { return col >= 1 && col < ColumnCount && !grid_->isColumnHidden(col); }
@@ -403,21 +375,9 @@ bool frmCommChInfo::Guarded(const char* failureText, const std::function<void()>
     }
 }
 
-QTableWidgetItem* frmCommChInfo::Cell(int row, int col) const
-{
-    if (row < 1 || row > RowCount || col < 0 || col >= ColumnCount) return nullptr;
-    return grid_->item(row - 1, col);
-}
+QString frmCommChInfo::CellText(int row, int col) const { return model_->Text(row, col); }
 
-QString frmCommChInfo::CellText(int row, int col) const
-{
-    if (row == 0) {
-        const QTableWidgetItem* title = grid_->horizontalHeaderItem(col);
-        return title ? title->text() : QString();
-    }
-    const QTableWidgetItem* item = Cell(row, col);
-    return item ? item->text() : QString();
-}
+QModelIndex frmCommChInfo::IndexOf(int row, int col) const { return model_->index(row - 1, col); }
 
 QComboBox* frmCommChInfo::ListEditor(int k) const
 {
@@ -439,14 +399,14 @@ QLabel* frmCommChInfo::EmergencyLabelOf(int g) const
 
 int frmCommChInfo::CurrentRow() const
 {
-    const int r = grid_->currentRow();
-    return (r < 0 || grid_->currentColumn() < 0) ? 0 : r + 1;
+    const QModelIndex current = grid_->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
 }
 
 int frmCommChInfo::CurrentCol() const
 {
-    const int c = grid_->currentColumn();
-    return (c < 0 || grid_->currentRow() < 0) ? 0 : c;
+    const QModelIndex current = grid_->currentIndex();
+    return current.isValid() ? current.column() : 0;
 }
 
 }  // namespace mv::gui

@@ -3,18 +3,22 @@
 // 11 settings, each cell edited in place; the document's band, the group shown
 // and each group's emergency channel.
 //
-// The window keeps nothing of the document. Every cell the user leaves goes
-// through SaveChannelEdit at once, as one step of the edit history with this
-// window as its source; the window then shows the row again from the record
-// (and refills the emergency lists when a channel came or went), the other
-// windows follow on the document-changed signal. The window only remembers
-// which cell is being edited.
+// The grid is a table view of the shown group (ChannelTableModel), its editors
+// come from the columns' delegates (ChannelDelegates.h) and its row selection
+// is the view's selection model. The window keeps nothing of the document.
+// Every cell the user leaves goes through the model's setData, which stores it
+// with SaveChannelEdit at once as one step of the edit history with this
+// window as its source and shows the row again from the record; the window
+// refills the emergency lists when a channel came or went, the other windows
+// follow on the document-changed signal. The window only decides which cell is
+// being edited and when: entering and leaving cells by the keys and the mouse.
 //
 // Grid coordinates follow the table the user sees: row 0 is the title row and
 // rows 1..60 are the channels; column 0 holds the channel numbers and columns
 // 1..11 are the field codes of SaveChannelEdit. Row 0 as current row means
 // "no current cell".
 
+#include <QPersistentModelIndex>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,10 +39,10 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QModelIndex;
 class QMouseEvent;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace mv::gui {
 
@@ -46,6 +50,9 @@ struct AppContext;
 class frmMain;
 class RightClickGuard;
 class BandPanel;
+class ChannelTableModel;
+class FreqEditorDelegate;
+class ListEditorDelegate;
 
 class frmCommChInfo : public QWidget,
                       public EditorWindow,
@@ -87,7 +94,8 @@ public:
 
     // Controls (also found by object name: MSFlexGrid1, Text1, Combo8_1..9,
     // Combo1_0..5, Label3_0..5, Combo2, Combo6, CommandClose).
-    QTableWidget* Grid() const { return grid_; }
+    QTableView* Grid() const { return grid_; }
+    ChannelTableModel* Model() const { return model_; }
     QLineEdit* FreqEditor() const { return text1_; }
     QComboBox* ListEditor(int k) const;        // k = 1..9
     QComboBox* EmergencyList(int g) const;     // g = 0..5
@@ -147,8 +155,6 @@ private:
 
     // GridData.cpp: what the grid shows.
     void SetGridData();
-    void ShowChIfoData(const ChannelRecord& record);
-    void ClearRow(int row);
     void ShowEmergencySelections();
     void Combo1_Click(int group, int index);
 
@@ -163,6 +169,13 @@ private:
     bool TypedFreqAccepted(const QString& typed);
     // Keeps the refused text in the editor over its cell, selected.
     void KeepRefusedEdit();
+    // Opens editor over cell (row, col) as the view's persistent editor there,
+    // filled from the model; an editor open elsewhere is closed first.
+    void OpenEditorAt(QWidget* editor, int row, int col);
+    // Stores what editor holds into cell (row, col) through its delegate.
+    void StoreEditor(QWidget* editor, int row, int col);
+    // Where editor is open; none for a widget that is no editor.
+    QPersistentModelIndex* OpenPlaceOf(QWidget* editor);
     // Closes the open editor without storing (Escape).
     void CancelEdit();
     // The editor open over the current cell, or none.
@@ -170,10 +183,12 @@ private:
     void Text1_Validate();
     void Combo8_Validate();
     void CompletePendingEdit();
-    void PlaceEditor(QWidget* editor, int row, int col);
-    void PlaceOpenEditor();
     void HideEditor(QWidget* editor);
+    // The current cell; quietly: without entering it (no editor opens, nothing
+    // is stored).
     void SetCurrentCell(int row, int col);
+    void SetCurrentCellQuietly(int row, int col);
+    QModelIndex IndexOf(int row, int col) const;
     bool ColumnShown(int col) const;
 
     // GridKeys.cpp: keys of the editors and of the grid.
@@ -183,7 +198,6 @@ private:
     bool MoveByKey(QKeyEvent* event, bool textEditor);
     // Keys an open editor keeps from the grid: Escape, F2, F4, Alt+Up/Down.
     bool EditorKey(QKeyEvent* event);
-    static bool ListEditorOwnKey(const QKeyEvent& event);
     // Keys of the whole window: Ctrl+Tab and F6 to the other controls,
     // Ctrl+PgDn/PgUp to another group, Shift+F10 for the row menu.
     bool WindowKey(QKeyEvent* event);
@@ -197,7 +211,6 @@ private:
     // GridEvents.cpp: the window's other events.
     void Combo6_Click(int index);
     void Combo2_Click(int index);
-    void MSFlexGrid1_Scroll();
     void Form_Activate();
     void FitIntoWindowArea();
     QWidget* WindowAreaViewport() const;
@@ -209,7 +222,6 @@ private:
 
     // GridSelection.cpp.
     bool NumberColumnPress(QMouseEvent* event);
-    void ShowSelection();
     // Shift+Up/Down: the rows from the anchor to row selected, the cursor there.
     void ExtendRowsTo(int row);
     // Puts the current cell on row (its column kept) with no editor open.
@@ -231,15 +243,9 @@ private:
 
     // The context the channel operations work in.
     ChannelContext Channels();
-    // Stores the edit of cell (row, col) that save makes, as one step of the
-    // edit history, then shows the row again from the record.
-    void StoreCellEdit(int row, int col, const std::function<ChannelEditResult()>& save);
     // Runs a procedure; an unexpected failure shows its message and ends only
     // that procedure, the window stays open.
     bool Guarded(const char* failureText, const std::function<void()>& procedure);
-    QTableWidgetItem* Cell(int row, int col) const;
-    // The undo step's name for an edit of a cell: "Channel 5 RX Frequency".
-    QString StepCaption(int row, int col) const;
 
     // Installed on the application while the window is shown (filters
     // installed later run earlier).
@@ -262,9 +268,15 @@ private:
     QComboBox* combo6_ = nullptr;
     std::array<QLabel*, GroupCount> emergencyLabels_{};
     std::array<QComboBox*, GroupCount> emergencyLists_{};
-    QTableWidget* grid_ = nullptr;
+    QTableView* grid_ = nullptr;
+    ChannelTableModel* model_ = nullptr;
+    FreqEditorDelegate* freqDelegate_ = nullptr;
+    std::array<ListEditorDelegate*, ListEditorCount> listDelegates_{};
+    // The delegates' editors.
     QLineEdit* text1_ = nullptr;
     std::array<QComboBox*, ListEditorCount> listEditors_{};
+    // Where each editor is open (Text1, then Combo8_1..9); invalid when closed.
+    std::array<QPersistentModelIndex, ListEditorCount + 1> openAt_{};
     QPushButton* commandClose_ = nullptr;
     BandPanel* bandPanel_ = nullptr;
     RightClickGuard* rightClickGuard_ = nullptr;
@@ -278,6 +290,8 @@ private:
     int titleChannel_ = 1;
     bool rxRedirect_ = false;
     bool skipNextEnter_ = false;
+    // Set while the window moves the current cell without entering it.
+    bool quietCurrent_ = false;
     bool chInfoOpen_ = false;
     bool chInfoShown_ = false;
     bool firstActivationPending_ = false;
@@ -291,8 +305,7 @@ private:
     bool closing_ = false;
     QString refusedText_;
 
-    // Row selection: selected_[row - 1]; the anchor of Shift-clicks.
-    std::array<bool, RowCount> selected_{};
+    // The anchor of Shift-clicks; the rows themselves are the view's selection.
     int anchorRow_ = 0;
     QMenu* rowMenu_ = nullptr;
 };

@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -111,7 +111,7 @@ TEST_F(DesktopFitTest, SavedPlacementIsTheFramesAndOneOffEveryScreenIsCentred)
 TEST_F(DesktopFitTest, GridAndColumnsFollowTheWindowFromTheirFirstSize)
 {
     Start();
-    QTableWidget* grid = Channels()->Grid();
+    QTableView* grid = Channels()->Grid();
     const int firstGrid = grid->width();
     const int firstColumn = grid->columnWidth(1);
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <initializer_list>
@@ -95,9 +95,9 @@ protected:
 
     void Click(int row, int col)
     {
-        QTableWidget* grid = Win()->Grid();
-        grid->scrollToItem(grid->item(row - 1, col));
-        const QPoint at = grid->visualItemRect(grid->item(row - 1, col)).center();
+        QTableView* grid = Win()->Grid();
+        grid->scrollTo(grid->model()->index(row - 1, col));
+        const QPoint at = grid->visualRect(grid->model()->index(row - 1, col)).center();
         // The press goes where a real one goes: to an editor lying over the cell.
         QWidget* target = grid->viewport()->childAt(at);
         if (!target) target = grid->viewport();
@@ -139,7 +139,7 @@ protected:
         EXPECT_EQ(Current(), std::make_pair(row, col));
         EXPECT_FALSE(w->FreqEditor()->isHidden());
         EXPECT_EQ(Focused(), w->FreqEditor());
-        EXPECT_EQ(w->FreqEditor()->geometry(), w->Grid()->visualItemRect(w->Grid()->item(row - 1, col)));
+        EXPECT_EQ(w->FreqEditor()->geometry(), w->Grid()->visualRect(w->Grid()->model()->index(row - 1, col)));
         for (int k = 1; k <= frmCommChInfo::ListEditorCount; ++k) EXPECT_TRUE(w->ListEditor(k)->isHidden()) << k;
     }
 
@@ -151,7 +151,7 @@ protected:
         QComboBox* own = w->ListEditor(col - 2);
         EXPECT_FALSE(own->isHidden());
         EXPECT_EQ(Focused(), own);
-        EXPECT_EQ(own->geometry().topLeft(), w->Grid()->visualItemRect(w->Grid()->item(row - 1, col)).topLeft());
+        EXPECT_EQ(own->geometry().topLeft(), w->Grid()->visualRect(w->Grid()->model()->index(row - 1, col)).topLeft());
         for (int k = 1; k <= frmCommChInfo::ListEditorCount; ++k) {
             if (k != col - 2) {
                 EXPECT_TRUE(w->ListEditor(k)->isHidden()) << k;

@@ -31,9 +31,9 @@ protected:
     // A click on the channel number of a row.
     void ClickNumber(int row, Qt::KeyboardModifiers mods = {})
     {
-        QTableWidget* grid = Win()->Grid();
-        grid->scrollToItem(grid->item(row - 1, 0));
-        const QPoint at = grid->visualItemRect(grid->item(row - 1, 0)).center();
+        QTableView* grid = Win()->Grid();
+        grid->scrollTo(grid->model()->index(row - 1, 0));
+        const QPoint at = grid->visualRect(grid->model()->index(row - 1, 0)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, mods, at);
         Settle();
     }
@@ -41,8 +41,8 @@ protected:
     // The grid's context menu opened by a right click on a row's number.
     QMenu* RightClickNumber(int row)
     {
-        QTableWidget* grid = Win()->Grid();
-        const QPoint at = grid->visualItemRect(grid->item(row - 1, 0)).center();
+        QTableView* grid = Win()->Grid();
+        const QPoint at = grid->visualRect(grid->model()->index(row - 1, 0)).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
         QApplication::sendEvent(grid->viewport(), &event);
         QMenu* menu = Win()->findChild<QMenu*>(QStringLiteral("RowMenu"));

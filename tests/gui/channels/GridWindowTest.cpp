@@ -83,7 +83,7 @@ TEST_F(GridTest, OptionColumnsFollowSingleChangeData)
     CloseGrid();
     ctx.Doc.Record.OptFeatures[opt::SingleChangeData] = 0;
     Reopen();
-    QTableWidget* grid = Win()->Grid();
+    QTableView* grid = Win()->Grid();
     for (int c = 3; c <= 8; ++c) EXPECT_EQ(grid->columnWidth(c), 0) << c;
     EXPECT_EQ(grid->columnWidth(9), TwipsToPixels(1000));
     EXPECT_EQ(grid->columnWidth(10), TwipsToPixels(1150));
@@ -106,7 +106,7 @@ TEST_F(GridTest, TheOptionalFeaturesWindowShowsAndHidesTheColumnsAtOnce)
     for (QMdiSubWindow* sub : main->WindowArea()->subWindowList())
         if (auto* w = dynamic_cast<FrmOptFeatures*>(sub->widget())) features = w;
     ASSERT_NE(features, nullptr);
-    QTableWidget* grid = Win()->Grid();
+    QTableView* grid = Win()->Grid();
 
     features->Check1(6)->click();
     for (int c = 3; c <= 8; ++c) EXPECT_EQ(grid->columnWidth(c), TwipsToPixels(1000)) << c;
@@ -268,9 +268,9 @@ TEST_F(GridTest, ALanguageChangeKeepsTheChoiceOfAnOpenListEditor)
 TEST_F(GridTest, ScrollingKeepsTheEditorOnItsRow)
 {
     Click(2, 1);
-    QTableWidget* grid = Win()->Grid();
+    QTableView* grid = Win()->Grid();
     grid->verticalScrollBar()->setValue(10);
-    EXPECT_EQ(Win()->FreqEditor()->geometry(), grid->visualItemRect(grid->item(1, 1)));
+    EXPECT_EQ(Win()->FreqEditor()->geometry(), grid->visualRect(grid->model()->index(1, 1)));
     grid->verticalScrollBar()->setValue(0);
     ExpectFreqEditorAt(2, 1);
 }
@@ -283,9 +283,9 @@ namespace {
 
 // The colour near the left edge of the cell as the grid paints it, without the
 // editors that lie over it.
-QColor CellColour(QTableWidget* grid, int row, int col)
+QColor CellColour(QTableView* grid, int row, int col)
 {
-    const QRect r = grid->visualItemRect(grid->item(row - 1, col));
+    const QRect r = grid->visualRect(grid->model()->index(row - 1, col));
     QImage shot(grid->viewport()->size(), QImage::Format_RGB32);
     shot.fill(Qt::black);
     grid->viewport()->render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
@@ -294,7 +294,7 @@ QColor CellColour(QTableWidget* grid, int row, int col)
 
 TEST_F(GridTest, CurrentCellIsHighlightedAndTheOpenEditorFramedAlsoOnAnEmptyRow)
 {
-    QTableWidget* grid = Win()->Grid();
+    QTableView* grid = Win()->Grid();
     const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
     // Row 1 holds a channel, row 5 is empty.
     for (const auto& [row, col] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{5, 1}}) {

@@ -7,7 +7,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolTip>
 
 #include "gui/channels/BandPanel.h"

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -14,6 +14,7 @@
 #include "gui/MainFixture.h"
 #include "gui/app/AppTheme.h"
 #include "gui/app/GuiStartUp.h"
+#include "gui/channels/ChannelDelegates.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/dialogs/FrmUserGuide.h"
 
@@ -114,6 +115,14 @@ TEST_F(ThemeTest, EveryThemeKeepsTextSelectionAndTheCurrentCellReadable)
     }
 }
 
+// How the grid paints cell (row, col) of the view (row 0 = channel 1).
+QStyleOptionViewItem PaintOf(frmCommChInfo* window, int row, int col)
+{
+    const QModelIndex index = window->Grid()->model()->index(row, col);
+    auto* delegate = dynamic_cast<ChannelCellDelegate*>(window->Grid()->itemDelegateForIndex(index));
+    return delegate ? delegate->PaintOption(index) : QStyleOptionViewItem();
+}
+
 // The CH No. column and a selected row keep no colours of the theme before.
 TEST_F(ThemeTest, TheNumberColumnAndTheSelectionTakeTheNewThemesColours)
 {
@@ -125,19 +134,19 @@ TEST_F(ThemeTest, TheNumberColumnAndTheSelectionTakeTheNewThemesColours)
         const QPalette now = QApplication::palette();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->palette().color(QPalette::Button) == now.color(QPalette::Button); }))
             << item;
-        const QTableWidgetItem* number = window->Grid()->item(0, 0);
-        EXPECT_EQ(number->background().color(), now.color(QPalette::Button)) << item;
-        EXPECT_EQ(number->foreground().color(), now.color(QPalette::ButtonText)) << item;
-        const QTableWidgetItem* chosen = window->Grid()->item(1, 3);
-        EXPECT_EQ(chosen->background().color(), now.color(QPalette::Highlight)) << item;
-        EXPECT_EQ(chosen->foreground().color(), now.color(QPalette::HighlightedText)) << item;
+        const QStyleOptionViewItem number = PaintOf(window, 0, 0);
+        EXPECT_EQ(number.backgroundBrush.color(), now.color(QPalette::Button)) << item;
+        EXPECT_EQ(number.palette.color(QPalette::Text), now.color(QPalette::ButtonText)) << item;
+        const QStyleOptionViewItem chosen = PaintOf(window, 1, 3);
+        EXPECT_EQ(chosen.backgroundBrush.color(), now.color(QPalette::Highlight)) << item;
+        EXPECT_EQ(chosen.palette.color(QPalette::Text), now.color(QPalette::HighlightedText)) << item;
     }
-    EXPECT_EQ(window->Grid()->item(0, 0)->background().color(), DarkPalette().color(QPalette::Button));
+    EXPECT_EQ(PaintOf(window, 0, 0).backgroundBrush.color(), DarkPalette().color(QPalette::Button));
     // A channel window opened after the change.
     std::unique_ptr<QWidget> reopened(frmCommChInfo::Create(ctx, *main));
-    const QTableWidgetItem* number = static_cast<frmCommChInfo*>(reopened.get())->Grid()->item(0, 0);
-    EXPECT_EQ(number->background().color(), DarkPalette().color(QPalette::Button));
-    EXPECT_EQ(number->foreground().color(), DarkPalette().color(QPalette::ButtonText));
+    const QStyleOptionViewItem number = PaintOf(static_cast<frmCommChInfo*>(reopened.get()), 0, 0);
+    EXPECT_EQ(number.backgroundBrush.color(), DarkPalette().color(QPalette::Button));
+    EXPECT_EQ(number.palette.color(QPalette::Text), DarkPalette().color(QPalette::ButtonText));
 }
 
 TEST_F(ThemeTest, LettersUniqueInEveryMenuAndSubmenuInBothLanguages)
