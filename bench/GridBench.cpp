@@ -19,6 +19,7 @@
 #include "core/channels/ChannelOps.h"
 #include "core/channels/FreqText.h"
 #include "core/exchange/ChannelClipboard.h"
+#include "gui/channels/ChannelRowController.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "core/features/OptFeatureTable.h"
 
@@ -124,7 +125,7 @@ void BM_PasteSixtyRows(benchmark::State& state)
     QGuiApplication::clipboard()->setText(QString::fromStdString(ChannelRowsText(setup.ctx.Doc, 1, all, 1)));
     for (auto _ : state) {
         setup.window.SelectRows({1});
-        setup.window.RunRowCommand(gui::RowCommand::Paste);
+        setup.window.Rows().Run(gui::RowCommand::Paste);
         setup.window.Grid()->viewport()->repaint();
     }
     benchmark::DoNotOptimize(setup.ctx.Doc.Record.ChannelCount[0]);
@@ -137,7 +138,7 @@ void BM_SortGroup(benchmark::State& state)
     bool ascending = false;
     for (auto _ : state) {
         ascending = !ascending;  // each sort changes the order
-        setup.window.RunRowCommand(ascending ? gui::RowCommand::SortAsc : gui::RowCommand::SortDesc);
+        setup.window.Rows().Run(ascending ? gui::RowCommand::SortAsc : gui::RowCommand::SortDesc);
         setup.window.Grid()->viewport()->repaint();
     }
 }

@@ -35,6 +35,7 @@
 #include "gui/app/SettingsStore.h"
 #include "core/channels/ChannelOps.h"
 #include "core/channels/FreqText.h"
+#include "gui/channels/ChannelRowController.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/dialogs/FrmAbout2.h"
 #include "gui/dialogs/FrmComSet.h"
@@ -240,7 +241,7 @@ void RowMenuScene(frmMain& main, const char* name)
         grid->SelectRows({4, 5, 6, 7});
         QTableView* table = grid->Grid();
         const QRect cell = table->visualRect(table->model()->index(6, 1));
-        QMenu* menu = grid->RowMenu();
+        QMenu* menu = grid->Rows().Menu();
         menu->popup(table->viewport()->mapToGlobal(cell.center()));
         Scene(name);
         menu->hide();

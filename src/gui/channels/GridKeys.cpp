@@ -26,6 +26,7 @@
 #include "core/channels/ChannelOps.h"
 #include "gui/channels/BandPanel.h"
 #include "gui/channels/ChannelDelegates.h"
+#include "gui/channels/ChannelRowController.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/features/TextBoxGuards.h"
 #include "core/text/ChannelTexts.h"
@@ -62,7 +63,7 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event)
     if (watched == grid_->viewport()) {
         if (type == QEvent::MouseButtonPress) return NumberColumnPress(static_cast<QMouseEvent*>(event));
         if (type == QEvent::ContextMenu) {
-            ShowRowMenuAt(static_cast<QContextMenuEvent*>(event)->pos());
+            rows_->ShowMenuAt(static_cast<QContextMenuEvent*>(event)->pos());
             return true;
         }
         return false;
@@ -70,7 +71,7 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event)
     if (watched == text1_) {
         if (type == QEvent::KeyPress) return Text1_KeyPress(static_cast<QKeyEvent*>(event));
         if (type == QEvent::ContextMenu) {
-            ShowRowMenuAt(text1_->mapTo(grid_->viewport(), static_cast<QContextMenuEvent*>(event)->pos()));
+            rows_->ShowMenuAt(text1_->mapTo(grid_->viewport(), static_cast<QContextMenuEvent*>(event)->pos()));
             return true;
         }
         if (type == QEvent::ShortcutOverride && DiscardedKey(*static_cast<QKeyEvent*>(event))) {
@@ -87,7 +88,7 @@ bool frmCommChInfo::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::KeyPress) return Grid_KeyPress(static_cast<QKeyEvent*>(event));
         if (type == QEvent::ContextMenu) {
             // The Menu key on the grid itself: the menu of the current cell's row.
-            ShowRowMenuAtCurrentCell();
+            rows_->ShowMenuAtCurrentCell();
             return true;
         }
         return false;
@@ -134,7 +135,7 @@ bool frmCommChInfo::Text1_KeyPress(QKeyEvent* event)
             if (text1_->hasSelectedText()) text1_->cut();
             return;
         }
-        if (RowCommandKey(event, true)) return;
+        if (rows_->Key(event, true)) return;
         // No clipboard text and no character outside the frequency's own.
         if (DiscardedKey(*event)) return;
         if (IsEnter(event)) {
@@ -163,7 +164,7 @@ bool frmCommChInfo::Combo8_KeyPress(QKeyEvent* event)
     Guarded(texts::chinfo_error::ListEditorKeyPress, [&] {
         if (WindowKey(event) || EditorKey(event)) return;
         if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Cut)) return;
-        if (RowCommandKey(event, true)) return;
+        if (rows_->Key(event, true)) return;
         if (IsEnter(event)) {
             if (CurrentCol() == field::RxFreq && text1_->text().isEmpty())
                 GridNextLine();
@@ -180,7 +181,7 @@ bool frmCommChInfo::Combo8_KeyPress(QKeyEvent* event)
 bool frmCommChInfo::Grid_KeyPress(QKeyEvent* event)
 {
     if (WindowKey(event)) return true;
-    if (RowCommandKey(event, false)) return true;
+    if (rows_->Key(event, false)) return true;
     if (IsEnter(event) || (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier)) {
         if (CurrentRow() < 1) SetCurrentCell(1, field::RxFreq);
         EnterGridEdit();
@@ -298,7 +299,7 @@ bool frmCommChInfo::WindowKey(QKeyEvent* event)
     // The row menu from the grid or its editor; the other controls keep the key.
     const QWidget* focused = QApplication::focusWidget();
     if (key == Qt::Key_F10 && mods == Qt::ShiftModifier && (focused == grid_ || grid_->isAncestorOf(focused))) {
-        ShowRowMenuAtCurrentCell();
+        rows_->ShowMenuAtCurrentCell();
         return true;
     }
     return false;

@@ -21,6 +21,7 @@
 #include "core/channels/ChannelOps.h"
 #include "core/channels/ChannelView.h"
 #include "gui/channels/ChannelDelegates.h"
+#include "gui/channels/ChannelRowController.h"
 #include "gui/channels/ChannelTableModel.h"
 #include "core/channels/ToneList.h"
 #include "gui/dialogs/FrmComSet.h"
@@ -127,6 +128,7 @@ void frmCommChInfo::BuildControls()
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
     model_ = new ChannelTableModel(ctx_, this, this);
+    rows_ = new ChannelRowController(ctx_, *this);
     grid_->setModel(model_);
     // A channel added or deleted by an edit: the emergency lists offer what the group holds.
     connect(model_, &ChannelTableModel::ChannelsAddedOrRemoved, this, [this] {

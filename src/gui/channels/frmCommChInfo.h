@@ -50,6 +50,7 @@ struct AppContext;
 class frmMain;
 class RightClickGuard;
 class BandPanel;
+class ChannelRowController;
 class ChannelTableModel;
 class FreqEditorDelegate;
 class ListEditorDelegate;
@@ -115,19 +116,19 @@ public:
 
     QSize sizeHint() const override;
 
-    // GridClipboard.cpp: the commands on many rows (Edit menu, context menu,
-    // keys). Each acts on the selected rows, or on the current row when no row
-    // is selected, and is one step of the edit history.
-    void RunRowCommand(RowCommand command);
-    bool RowCommandEnabled(RowCommand command) const;
-    // The grid's context menu, filled with the row commands.
-    QMenu* RowMenu();
-    // Set one column (3..11) of the rows' channels; a TX offset; a group operation
-    // (0 copy to, 1 move to, 2 swap with, 3 clear). The dialogs end in these.
-    void SetColumnOfRows(int fieldCode, int position);
-    void SetTxOffsetOfRows(double offsetMHz);
-    void GroupOperation(int operation, int otherGroup);
-    void MoveRowsToChannel(int channel);
+    // The commands on many rows (Edit menu, context menu, keys) and the
+    // grid's context menu.
+    ChannelRowController& Rows() const { return *rows_; }
+    // GridRowView.cpp, for the row commands: the open editor's value (the
+    // selected part of a typed frequency) or else the current cell's; a plain
+    // value put into the current cell's editor as if typed (false when it
+    // fits none); the group shown again after an operation, rows selected.
+    QString EditorText() const;
+    bool PasteIntoEditor(const QString& text);
+    void ShowRows(const std::vector<int>& rows);
+    // Runs a procedure; an unexpected failure shows its message and ends only
+    // that procedure, the window stays open.
+    bool Guarded(const char* failureText, const std::function<void()>& procedure);
 
     // GridSelection.cpp: rows selected by the channel-number column.
     std::vector<int> SelectedRows() const;
@@ -227,25 +228,8 @@ private:
     // Puts the current cell on row (its column kept) with no editor open.
     void MoveCursorBeside(int row);
     void EndRowSelection();
-    // GridClipboard.cpp.
-    bool RowCommandKey(QKeyEvent* event, bool inEditor);
-    void ShowRowMenuAt(const QPoint& viewportPos);
-    void ShowRowMenuAtCurrentCell();
-    void CopyEditorText();
-    std::vector<int> TargetRows() const;
-    int TargetRow() const;
-    void CopyRowsToClipboard();
-    void PasteFromClipboard(PasteMode mode);
-    bool PasteIntoEditor(const QString& text);
-    // Runs op on the document as one step named caption; a refusal is told.
-    bool PerformRowOp(const std::string& caption, const std::function<ChannelOpResult(Document&)>& op);
-    void ShowAfterRowOp(const std::vector<int>& rows);
-
     // The context the channel operations work in.
     ChannelContext Channels();
-    // Runs a procedure; an unexpected failure shows its message and ends only
-    // that procedure, the window stays open.
-    bool Guarded(const char* failureText, const std::function<void()>& procedure);
 
     // Installed on the application while the window is shown (filters
     // installed later run earlier).
@@ -307,7 +291,7 @@ private:
 
     // The anchor of Shift-clicks; the rows themselves are the view's selection.
     int anchorRow_ = 0;
-    QMenu* rowMenu_ = nullptr;
+    ChannelRowController* rows_ = nullptr;
 };
 
 }  // namespace mv::gui

@@ -11,6 +11,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/app/QtText.h"
 #include "gui/channels/RowCommands.h"
+#include "gui/channels/ChannelRowController.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/main/frmMain.h"
 #include "core/text/ChannelOpsTexts.h"
@@ -38,7 +39,7 @@ void frmMain::BuildRowCommandItems()
         }
         const RowCommand command = spec.Command;
         connect(a, &QAction::triggered, this, [this, command] {
-            if (frmCommChInfo* grid = ActiveChannelWindow(mdiArea_)) grid->RunRowCommand(command);
+            if (frmCommChInfo* grid = ActiveChannelWindow(mdiArea_)) grid->Rows().Run(command);
         });
     }
     QMenu* edit = menus_.value(QStringLiteral("mnuEdit"));
@@ -46,7 +47,7 @@ void frmMain::BuildRowCommandItems()
         frmCommChInfo* grid = ActiveChannelWindow(mdiArea_);
         for (const RowCommandSpec& spec : RowCommandSpecs())
             if (QAction* a = actions_.value(QString::fromLatin1(spec.Name)))
-                a->setEnabled(grid != nullptr && grid->RowCommandEnabled(spec.Command));
+                a->setEnabled(grid != nullptr && grid->Rows().Enabled(spec.Command));
     });
 }
 

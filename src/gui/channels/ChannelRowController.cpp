@@ -1,33 +1,28 @@
-// The channel window: the commands on many rows. Copy puts the rows on the
-// system clipboard as tab-separated text; paste takes such text back (from
-// this program or a spreadsheet), or, when the clipboard holds a plain value,
-// puts it into the open cell editor as if typed. Every other command is one
-// core operation on the document, run as one step of the edit history.
+#include "gui/channels/ChannelRowController.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 
-#include "gui/app/AppContext.h"
-#include "gui/app/DocumentEdits.h"
-#include "gui/app/QtText.h"
+#include "core/base/FillText.h"
+#include "core/base/NumberText.h"
 #include "core/channels/ChannelColumns.h"
 #include "core/channels/ChannelOps.h"
 #include "core/channels/ChannelView.h"
-#include "core/exchange/ChannelClipboard.h"
-#include "gui/channels/GridDialogs.h"
 #include "core/channels/GroupOps.h"
-#include "core/base/NumberText.h"
-#include "gui/channels/frmCommChInfo.h"
-#include "core/text/CountedText.h"
+#include "core/exchange/ChannelClipboard.h"
 #include "core/text/ChannelOpsTexts.h"
 #include "core/text/ChannelTexts.h"
-#include "core/base/FillText.h"
+#include "core/text/CountedText.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DocumentEdits.h"
+#include "gui/app/QtText.h"
+#include "gui/channels/ChannelTableModel.h"
+#include "gui/channels/GridDialogs.h"
+#include "gui/channels/frmCommChInfo.h"
 
 namespace mv::gui {
 
@@ -42,19 +37,24 @@ std::string GroupLetter(int g)
                : std::string();
 }
 
-bool FreqCharacter(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'); }
+constexpr int RowCount = frmCommChInfo::RowCount;
 
 }  // namespace
 
-QMenu* frmCommChInfo::RowMenu()
+ChannelRowController::ChannelRowController(AppContext& ctx, frmCommChInfo& grid)
+    : QObject(&grid), ctx_(ctx), grid_(grid)
+{
+}
+
+QMenu* ChannelRowController::Menu()
 {
     const int lang = ctx_.Lang();
-    if (!rowMenu_) {
-        rowMenu_ = new QMenu(this);
-        rowMenu_->setObjectName(QStringLiteral("RowMenu"));
+    if (!menu_) {
+        menu_ = new QMenu(&grid_);
+        menu_->setObjectName(QStringLiteral("RowMenu"));
         for (const RowCommandSpec& spec : RowCommandSpecs()) {
-            if (spec.SeparatorBefore && !rowMenu_->isEmpty()) rowMenu_->addSeparator();
-            QAction* a = rowMenu_->addAction(QString());
+            if (spec.SeparatorBefore && !menu_->isEmpty()) menu_->addSeparator();
+            QAction* a = menu_->addAction(QString());
             a->setObjectName(QString::fromLatin1(spec.Name));
             if (spec.Key.key() != Qt::Key_unknown) {
                 // Shown in the menu; the window's key handling does the work.
@@ -62,49 +62,49 @@ QMenu* frmCommChInfo::RowMenu()
                 a->setShortcutContext(Qt::WidgetShortcut);
             }
             const RowCommand command = spec.Command;
-            connect(a, &QAction::triggered, this, [this, command] { RunRowCommand(command); });
+            connect(a, &QAction::triggered, this, [this, command] { Run(command); });
         }
     }
-    for (QAction* a : rowMenu_->actions())
+    for (QAction* a : menu_->actions())
         for (const auto& caption : texts::RowMenuCaptions)
             if (a->objectName() == Q(caption.Name)) a->setText(Q(caption.Text, lang));
-    return rowMenu_;
+    return menu_;
 }
 
-void frmCommChInfo::ShowRowMenuAtCurrentCell()
+void ChannelRowController::ShowMenuAtCurrentCell()
 {
-    const int row = std::max(CurrentRow(), 1);
-    const int col = std::max(CurrentCol(), 1);
-    const QRect cell = grid_->visualRect(IndexOf(row, col));
-    RowMenu()->popup(grid_->viewport()->mapToGlobal(cell.center()));
+    const int row = std::max(grid_.CurrentRow(), 1);
+    const int col = std::max(grid_.CurrentCol(), 1);
+    const QRect cell = grid_.Grid()->visualRect(grid_.Model()->index(row - 1, col));
+    Menu()->popup(grid_.Grid()->viewport()->mapToGlobal(cell.center()));
 }
 
-void frmCommChInfo::ShowRowMenuAt(const QPoint& viewportPos)
+void ChannelRowController::ShowMenuAt(const QPoint& viewportPos)
 {
-    const int row = grid_->rowAt(viewportPos.y()) + 1;
+    const int row = grid_.Grid()->rowAt(viewportPos.y()) + 1;
     // A right click on the number of a row outside the selection selects it first.
-    if (row >= 1 && grid_->columnAt(viewportPos.x()) == 0 && !IsRowSelected(row)) SelectRows({row});
-    RowMenu()->popup(grid_->viewport()->mapToGlobal(viewportPos));
+    if (row >= 1 && grid_.Grid()->columnAt(viewportPos.x()) == 0 && !grid_.IsRowSelected(row)) grid_.SelectRows({row});
+    Menu()->popup(grid_.Grid()->viewport()->mapToGlobal(viewportPos));
 }
 
-bool frmCommChInfo::RowCommandEnabled(RowCommand) const { return chInfoOpen_; }
+bool ChannelRowController::Enabled(RowCommand) const { return grid_.IsChInfoOpen(); }
 
-std::vector<int> frmCommChInfo::TargetRows() const
+std::vector<int> ChannelRowController::TargetRows() const
 {
-    std::vector<int> rows = SelectedRows();
-    if (rows.empty() && CurrentRow() >= 1) rows.push_back(CurrentRow());
+    std::vector<int> rows = grid_.SelectedRows();
+    if (rows.empty() && grid_.CurrentRow() >= 1) rows.push_back(grid_.CurrentRow());
     return rows;
 }
 
-int frmCommChInfo::TargetRow() const
+int ChannelRowController::TargetRow() const
 {
-    const std::vector<int> rows = SelectedRows();
-    return rows.empty() ? CurrentRow() : rows.front();
+    const std::vector<int> rows = grid_.SelectedRows();
+    return rows.empty() ? grid_.CurrentRow() : rows.front();
 }
 
-bool frmCommChInfo::RowCommandKey(QKeyEvent* event, bool inEditor)
+bool ChannelRowController::Key(QKeyEvent* event, bool inEditor)
 {
-    const bool rowsSelected = !SelectedRows().empty();
+    const bool rowsSelected = !grid_.SelectedRows().empty();
     RowCommand command;
     if (event->matches(QKeySequence::Paste)) {
         command = RowCommand::Paste;
@@ -112,7 +112,7 @@ bool frmCommChInfo::RowCommandKey(QKeyEvent* event, bool inEditor)
         command = RowCommand::Copy;
     } else if (event->matches(QKeySequence::Cut)) {
         // Without selected rows the key cuts nothing (as before in a cell).
-        if (rowsSelected) RunRowCommand(RowCommand::Cut);
+        if (rowsSelected) Run(RowCommand::Cut);
         return true;
     } else if (event->matches(QKeySequence::SelectAll)) {
         if (inEditor) return false;
@@ -136,52 +136,52 @@ bool frmCommChInfo::RowCommandKey(QKeyEvent* event, bool inEditor)
         CopyEditorText();
         return true;
     }
-    RunRowCommand(command);
+    Run(command);
     return true;
 }
 
-void frmCommChInfo::RunRowCommand(RowCommand command)
+void ChannelRowController::Run(RowCommand command)
 {
-    if (!chInfoOpen_) return;
+    if (!grid_.IsChInfoOpen()) return;
     const int lang = ctx_.Lang();
     const int g = ctx_.Doc.Record.SelectedGroup;
     const std::vector<int> rows = TargetRows();
     const auto count = static_cast<long long>(rows.size());
     const std::string n = Num(count);
     switch (command) {
-    case RowCommand::Copy: CopyRowsToClipboard(); return;
+    case RowCommand::Copy: CopyRows(); return;
     case RowCommand::Cut:
         if (rows.empty()) return;
-        CopyRowsToClipboard();
-        PerformRowOp(FillText(texts::CountedCutChannels.In(count, lang), {n}),
+        CopyRows();
+        Perform(FillText(texts::CountedCutChannels.In(count, lang), {n}),
                      [&](Document& d) { return DeleteRows(d, g, rows, DeleteMode::LeaveGap, lang); });
         return;
-    case RowCommand::Paste: PasteFromClipboard(PasteMode::Overwrite); return;
-    case RowCommand::PasteInsert: PasteFromClipboard(PasteMode::Insert); return;
+    case RowCommand::Paste: Paste(PasteMode::Overwrite); return;
+    case RowCommand::PasteInsert: Paste(PasteMode::Insert); return;
     case RowCommand::InsertRow: {
         const int at = TargetRow();
-        PerformRowOp(FillText(texts::CapInsertRow[lang], {Num(at)}),
+        Perform(FillText(texts::CapInsertRow[lang], {Num(at)}),
                      [&](Document& d) { return InsertEmptyRow(d, g, at, lang); });
         return;
     }
     case RowCommand::DeleteRows:
     case RowCommand::BlankRows: {
         const DeleteMode mode = command == RowCommand::DeleteRows ? DeleteMode::ShiftUp : DeleteMode::LeaveGap;
-        PerformRowOp(FillText(texts::CountedDeleteRows.In(count, lang), {n}),
+        Perform(FillText(texts::CountedDeleteRows.In(count, lang), {n}),
                      [&](Document& d) { return DeleteRows(d, g, rows, mode, lang); });
         return;
     }
     case RowCommand::MoveUp:
     case RowCommand::MoveDown: {
         const int delta = command == RowCommand::MoveUp ? -1 : 1;
-        PerformRowOp(FillText(texts::CountedMoveRows.In(count, lang), {n}),
+        Perform(FillText(texts::CountedMoveRows.In(count, lang), {n}),
                      [&](Document& d) { return MoveRows(d, g, rows, delta, lang); });
         return;
     }
     case RowCommand::MoveTo: {
         if (rows.empty()) return;
         bool ok = false;
-        const int to = QInputDialog::getInt(this, Q(texts::CapMoveToTitle, lang), Q(texts::CapMoveToLabel, lang),
+        const int to = QInputDialog::getInt(&grid_, Q(texts::CapMoveToTitle, lang), Q(texts::CapMoveToLabel, lang),
                                             rows.front(), 1, RowCount, 1, &ok);
         if (ok) MoveRowsToChannel(to);
         return;
@@ -189,18 +189,18 @@ void frmCommChInfo::RunRowCommand(RowCommand command)
     case RowCommand::SelectAll: {
         std::vector<int> all;
         for (int r = 1; r <= RowCount; ++r) all.push_back(r);
-        SelectRows(all);
+        grid_.SelectRows(all);
         return;
     }
     case RowCommand::SortAsc:
     case RowCommand::SortDesc: {
         const SortOrder order = command == RowCommand::SortAsc ? SortOrder::Ascending : SortOrder::Descending;
-        PerformRowOp(FillText(texts::CapSortGroup[lang], {GroupLetter(g)}),
+        Perform(FillText(texts::CapSortGroup[lang], {GroupLetter(g)}),
                      [&](Document& d) { return SortGroup(d, g, order, lang); });
         return;
     }
     case RowCommand::SetColumn: {
-        SetColumnDialog dialog(lang, this);
+        SetColumnDialog dialog(lang, &grid_);
         if (dialog.exec() != QDialog::Accepted) return;
         if (dialog.IsTxOffset())
             SetTxOffsetOfRows(dialog.Offset());
@@ -209,24 +209,24 @@ void frmCommChInfo::RunRowCommand(RowCommand command)
         return;
     }
     case RowCommand::Groups: {
-        GroupsDialog dialog(lang, g, this);
+        GroupsDialog dialog(lang, g, &grid_);
         if (dialog.exec() == QDialog::Accepted) GroupOperation(dialog.Operation(), dialog.OtherGroup());
         return;
     }
     }
 }
 
-void frmCommChInfo::MoveRowsToChannel(int channel)
+void ChannelRowController::MoveRowsToChannel(int channel)
 {
     const int lang = ctx_.Lang();
     const int g = ctx_.Doc.Record.SelectedGroup;
     const std::vector<int> rows = TargetRows();
-    PerformRowOp(FillText(texts::CountedMoveRows.In(static_cast<long long>(rows.size()), lang),
+    Perform(FillText(texts::CountedMoveRows.In(static_cast<long long>(rows.size()), lang),
                           {Num(static_cast<long long>(rows.size()))}),
                  [&](Document& d) { return MoveRowsTo(d, g, rows, channel, lang); });
 }
 
-void frmCommChInfo::SetColumnOfRows(int fieldCode, int position)
+void ChannelRowController::SetColumnOfRows(int fieldCode, int position)
 {
     const int lang = ctx_.Lang();
     const int g = ctx_.Doc.Record.SelectedGroup;
@@ -235,22 +235,22 @@ void frmCommChInfo::SetColumnOfRows(int fieldCode, int position)
     int channels = 0;
     for (int r : rows) channels += FindChannelRecord(ctx_.Doc.Record, g, r) > 0 ? 1 : 0;
     const std::string title = texts::ChColumnTitles[static_cast<std::size_t>(fieldCode)].In(lang);
-    PerformRowOp(FillText(texts::CountedSetColumn.In(channels, lang), {title, Num(channels)}),
+    Perform(FillText(texts::CountedSetColumn.In(channels, lang), {title, Num(channels)}),
                  [&](Document& d) { return SetColumn(d, g, rows, fieldCode, position, lang); });
 }
 
-void frmCommChInfo::SetTxOffsetOfRows(double offsetMHz)
+void ChannelRowController::SetTxOffsetOfRows(double offsetMHz)
 {
     const int lang = ctx_.Lang();
     const int g = ctx_.Doc.Record.SelectedGroup;
     const std::vector<int> rows = TargetRows();
     int channels = 0;
     for (int r : rows) channels += FindChannelRecord(ctx_.Doc.Record, g, r) > 0 ? 1 : 0;
-    PerformRowOp(FillText(texts::CountedSetColumn.In(channels, lang), {texts::CapTxOffset.In(lang), Num(channels)}),
+    Perform(FillText(texts::CountedSetColumn.In(channels, lang), {texts::CapTxOffset.In(lang), Num(channels)}),
                  [&](Document& d) { return SetTxOffset(d, g, rows, offsetMHz, lang); });
 }
 
-void frmCommChInfo::GroupOperation(int operation, int other)
+void ChannelRowController::GroupOperation(int operation, int other)
 {
     const int lang = ctx_.Lang();
     const int g = ctx_.Doc.Record.SelectedGroup;
@@ -269,25 +269,25 @@ void frmCommChInfo::GroupOperation(int operation, int other)
     case 1: {
         const GroupTransfer kind = operation == 0 ? GroupTransfer::Copy : GroupTransfer::Move;
         const TextTable& caption = operation == 0 ? texts::CapCopyGroup : texts::CapMoveGroup;
-        PerformRowOp(FillText(caption[lang], {GroupLetter(g), GroupLetter(other)}),
+        Perform(FillText(caption[lang], {GroupLetter(g), GroupLetter(other)}),
                      [&](Document& d) { return TransferGroup(d, g, other, kind, lang); });
         return;
     }
     case 2:
-        PerformRowOp(FillText(texts::CapSwapGroups[lang], {GroupLetter(g), GroupLetter(other)}),
+        Perform(FillText(texts::CapSwapGroups[lang], {GroupLetter(g), GroupLetter(other)}),
                      [&](Document& d) { return TransferGroup(d, g, other, GroupTransfer::Swap, lang); });
         return;
     case 3:
-        PerformRowOp(FillText(texts::CapClearGroup[lang], {GroupLetter(g)}),
+        Perform(FillText(texts::CapClearGroup[lang], {GroupLetter(g)}),
                      [&](Document& d) { return ClearGroup(d, g, lang); });
         return;
     default: return;
     }
 }
 
-void frmCommChInfo::CopyRowsToClipboard()
+void ChannelRowController::CopyRows()
 {
-    const std::vector<int> selected = SelectedRows();
+    const std::vector<int> selected = grid_.SelectedRows();
     if (selected.empty()) {
         CopyEditorText();
         return;
@@ -296,116 +296,51 @@ void frmCommChInfo::CopyRowsToClipboard()
         Q(ChannelRowsText(ctx_.Doc, ctx_.Doc.Record.SelectedGroup, selected, ctx_.Lang())));
 }
 
-void frmCommChInfo::CopyEditorText()
-{
-    QString text;
-    if (!text1_->isHidden()) {
-        // No rows selected: the value of the cell being edited.
-        text = text1_->hasSelectedText() ? text1_->selectedText() : text1_->text();
-    } else if (QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr;
-               list && !list->isHidden()) {
-        text = list->currentText();
-    } else if (CurrentRow() >= 1) {
-        text = CellText(CurrentRow(), CurrentCol());
-    }
-    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
-}
-
-void frmCommChInfo::PasteFromClipboard(PasteMode mode)
+void ChannelRowController::Paste(PasteMode mode)
 {
     const QString text = QGuiApplication::clipboard()->text();
     const std::string utf8 = U(text);
     const int lang = ctx_.Lang();
     if (!LooksLikeChannelRows(utf8)) {
         // A plain value goes into the cell, checked as typed text.
-        if (mode == PasteMode::Overwrite && !text.isEmpty()) PasteIntoEditor(text);
+        if (mode == PasteMode::Overwrite && !text.isEmpty()) grid_.PasteIntoEditor(text);
         return;
     }
     const int at = TargetRow();
     if (at < 1) return;
-    CommitEdit();
+    grid_.CommitEdit();
     const ClipboardRows parsed = ParseChannelRowsText(ctx_.Doc, utf8, lang);
     if (!parsed.Ok) {
         ctx_.Prompt->Tell(parsed.Message, PromptIcon::Warning);
         return;
     }
     const int g = ctx_.Doc.Record.SelectedGroup;
-    PerformRowOp(FillText(texts::CountedPasteChannels.In(static_cast<long long>(parsed.Rows.size()), lang),
+    Perform(FillText(texts::CountedPasteChannels.In(static_cast<long long>(parsed.Rows.size()), lang),
                           {Num(static_cast<long long>(parsed.Rows.size()))}),
                  [&](Document& d) { return PasteRows(d, g, at, parsed.Rows, mode, lang); });
 }
 
-bool frmCommChInfo::PasteIntoEditor(const QString& text)
-{
-    const QComboBox* open = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr;
-    if (text1_->isHidden() && (!open || open->isHidden())) EnterGridEdit();
-    const QString value = text.trimmed();
-    if (!text1_->isHidden()) {
-        // The characters a key could type, and nothing else, as typing would.
-        QString typed;
-        for (const QChar c : value)
-            if (FreqCharacter(c)) typed += c;
-        if (!typed.isEmpty()) text1_->insert(typed);
-        return true;
-    }
-    QComboBox* list = editCol_ >= field::Busy ? ListEditor(editCol_ - 2) : nullptr;
-    if (!list || list->isHidden()) return false;
-    for (int lang = 1; lang <= 2; ++lang) {
-        const auto items = ChannelListItems(editCol_, lang);
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (Q(items[i]).compare(value, Qt::CaseInsensitive) == 0) {
-                list->setCurrentIndex(static_cast<int>(i));
-                return true;
-            }
-    }
-    return false;
-}
-
-bool frmCommChInfo::PerformRowOp(const std::string& caption, const std::function<ChannelOpResult(Document&)>& op)
+bool ChannelRowController::Perform(const std::string& caption, const std::function<ChannelOpResult(Document&)>& op)
 {
     // What the open editor holds belongs to the document before the operation
     // (a step of its own).
-    CommitEdit();
+    grid_.CommitEdit();
     ChannelOpResult result;
-    Guarded(texts::chinfo_error::SaveShowGridData,
-            [&] { ChangeDocument(ctx_, Q(caption), [&] { result = op(ctx_.Doc); }, this); });
+    grid_.Guarded(texts::chinfo_error::SaveShowGridData,
+            [&] { ChangeDocument(ctx_, Q(caption), [&] { result = op(ctx_.Doc); }, &grid_); });
     if (!result.Ok) {
         if (!result.Message.empty()) ctx_.Prompt->Tell(result.Message, PromptIcon::Warning);
         return false;
     }
-    ShowAfterRowOp(result.Rows);
+    grid_.ShowRows(result.Rows);
     return true;
 }
 
-void frmCommChInfo::ShowAfterRowOp(const std::vector<int>& rows)
+void ChannelRowController::CopyEditorText()
 {
-    // A command given on the grid leaves the keys there, so the next row key
-    // (Alt+Up again, Delete) acts on the rows and not in the reopened editor.
-    const bool keysOnGrid = QApplication::focusWidget() == grid_;
-    Guarded(texts::chinfo_error::SetGridData, [&] {
-        InitComboList();
-        SetGridData();
-        SelectRows(rows);
-        SetEditNoVisable();
-        int row = rows.empty() ? CurrentRow() : rows.front();
-        int col = std::max(CurrentCol(), 1);
-        if (row < 1) return;
-        // The editor opens again on what the cell holds now; a row without a
-        // channel starts with its receive frequency, as the grid's rule is.
-        if (col >= field::TxFreq && col <= field::DecTone && CellText(row, field::RxFreq).isEmpty())
-            col = field::RxFreq;
-        if (row == CurrentRow() && col == CurrentCol()) {
-            EnterGridEdit();
-        } else {
-            editRow_ = 0;
-            SetCurrentCell(row, col);
-        }
-        grid_->scrollTo(IndexOf(row, col));
-    });
-    if (keysOnGrid) {
-        timerFocus_.stop();
-        grid_->setFocus(Qt::OtherFocusReason);
-    }
+    // No rows selected: the value of the cell being edited.
+    const QString text = grid_.EditorText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
 }  // namespace mv::gui
