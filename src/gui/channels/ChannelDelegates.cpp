@@ -42,11 +42,28 @@ void ChannelCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
         paint(palette.brush(QPalette::Button), palette.brush(QPalette::ButtonText));
 }
 
+KeptEditorDelegate::KeptEditorDelegate(QAbstractItemView* view, QWidget* editor)
+    : ChannelCellDelegate(view), kept_(editor)
+{
+    kept_->hide();
+}
+
+QWidget* KeptEditorDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return kept_;
+}
+
+void KeptEditorDelegate::destroyEditor(QWidget*, const QModelIndex&) const
+{
+    // Kept for the next edit; the view has hidden it.
+}
+
 // ---- Text1 ----------------------------------------------------------------
 
-FreqEditorDelegate::FreqEditorDelegate(QAbstractItemView* view) : ChannelCellDelegate(view)
+FreqEditorDelegate::FreqEditorDelegate(QAbstractItemView* view)
+    : KeptEditorDelegate(view, new QLineEdit(view->viewport()))
 {
-    editor_ = new QLineEdit(view->viewport());
+    editor_ = static_cast<QLineEdit*>(createEditor(nullptr, {}, {}));
     editor_->setObjectName(QStringLiteral("Text1"));
     // A frame in the highlight colour, so the open editor stands out on any row.
     editor_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0px; }"));
@@ -56,17 +73,6 @@ FreqEditorDelegate::FreqEditorDelegate(QAbstractItemView* view) : ChannelCellDel
     editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_->setAcceptDrops(false);
     editor_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), editor_));
-    editor_->hide();
-}
-
-QWidget* FreqEditorDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const
-{
-    return editor_;
-}
-
-void FreqEditorDelegate::destroyEditor(QWidget*, const QModelIndex&) const
-{
-    // Kept for the next edit; the view has hidden it.
 }
 
 void FreqEditorDelegate::setEditorData(QWidget*, const QModelIndex& index) const
@@ -105,21 +111,11 @@ bool FreqEditorDelegate::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Combo8_k -------------------------------------------------------------
 
-ListEditorDelegate::ListEditorDelegate(QAbstractItemView* view, int k) : ChannelCellDelegate(view)
+ListEditorDelegate::ListEditorDelegate(QAbstractItemView* view, int k)
+    : KeptEditorDelegate(view, new QComboBox(view->viewport()))
 {
-    editor_ = new QComboBox(view->viewport());
+    editor_ = static_cast<QComboBox*>(createEditor(nullptr, {}, {}));
     editor_->setObjectName(QStringLiteral("Combo8_%1").arg(k));
-    editor_->hide();
-}
-
-QWidget* ListEditorDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const
-{
-    return editor_;
-}
-
-void ListEditorDelegate::destroyEditor(QWidget*, const QModelIndex&) const
-{
-    // Kept for the next edit; the view has hidden it.
 }
 
 void ListEditorDelegate::setEditorData(QWidget*, const QModelIndex& index) const

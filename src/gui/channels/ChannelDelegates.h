@@ -36,16 +36,27 @@ private:
     QAbstractItemView* view_;
 };
 
+// A delegate whose one editor is made once and kept: the view opens it over a
+// cell and hides it again; it is never destroyed before the grid.
+class KeptEditorDelegate : public ChannelCellDelegate {
+public:
+    KeptEditorDelegate(QAbstractItemView* view, QWidget* editor);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+private:
+    QWidget* kept_;
+};
+
 // Text1, the editor of both frequency columns. Its key filter takes the digits,
 // the point and the control keys; any other typed character is discarded
 // (keys with Ctrl, Alt or Meta are the window's to judge).
-class FreqEditorDelegate : public ChannelCellDelegate {
+class FreqEditorDelegate : public KeptEditorDelegate {
 public:
     explicit FreqEditorDelegate(QAbstractItemView* view);
     QLineEdit* Editor() const { return editor_; }
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -64,13 +75,11 @@ private:
 // Combo8_k, the list editor of field column k + 2 (k = 1..9): on/off lists and
 // tones. Alt+Up/Down and F4 open its list before any shortcut of the program
 // sees them; the wheel scrolls the grid instead of changing the value unseen.
-class ListEditorDelegate : public ChannelCellDelegate {
+class ListEditorDelegate : public KeptEditorDelegate {
 public:
     ListEditorDelegate(QAbstractItemView* view, int k);
     QComboBox* Editor() const { return editor_; }
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
