@@ -6,8 +6,7 @@
 # as opened, with a tone list editor open, and with rows selected and their
 # context menu open, in the Dark and Light themes with the theme menu, Find
 # and the user guide), and the first start of the program at 1280x800 and
-# 1920x1080 in both languages; then every window but the channel window as it
-# fits the screen, in both languages, at 1280x800 and at double scale on a
+# 1920x1080 in both languages; then every window as it fits the screen, in both languages, at 1280x800 and at double scale on a
 # 1920x1080 screen (fit-1280x800-*.png, fit-scale2-*.png).
 # Usage: scripts/screenshots.sh [build folder]
 set -euo pipefail

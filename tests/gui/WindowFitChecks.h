@@ -1,5 +1,5 @@
 #pragma once
-// Every window of the program (but the channel window) opened on the screen
+// Every window of the program opened on the screen
 // the test program set up, each checked to fit: the main window inside the
 // screen, its editor windows inside the child area, each dialog inside the
 // screen, and every button of each inside what can be seen of it.
@@ -44,16 +44,16 @@ inline std::string ButtonsOutside(QWidget* w, const QRect& visible)
     return outside;
 }
 
-// A started main window with Option Features and Local Information open (as
-// a first start places it): the window inside the screen, each editor and its
-// buttons inside the visible child area.
+// A started main window with its channel window, Option Features and Local
+// Information open (as a first start places them): the window inside the
+// screen, each editor and its buttons inside the visible child area.
 inline void ExpectEditorsFit(frmMain& main)
 {
     EXPECT_TRUE(Available().contains(main.frameGeometry()))
         << main.frameGeometry().width() << "x" << main.frameGeometry().height();
     QWidget* viewport = main.WindowArea()->viewport();
     const QRect area(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
-    for (const QString& name : {NameOptFeatures, NameLocalInformation}) {
+    for (const QString& name : {NameChannelWindow, NameOptFeatures, NameLocalInformation}) {
         main.OpenEditorWindow(name);
         for (QMdiSubWindow* sub : main.WindowArea()->subWindowList()) {
             if (sub->widget()->objectName() != name) continue;

@@ -251,7 +251,7 @@ void RowMenuScene(frmMain& main, const char* name)
 
 // The channel window on the filled document, first as it opens, then with the
 // decode-tone list editor over channel 3.
-void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, const char* editing)
+void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, const char* editing, const char* rows)
 {
     const mv::DataFileRecord saved = ctx.Doc.Record;
     main.CloseEditorWindows();
@@ -264,7 +264,7 @@ void ChannelWindowScenes(AppContext& ctx, frmMain& main, const char* opened, con
         }
     }
     Scene(editing);
-    RowMenuScene(main, ctx.Lang() == 2 ? "grid_rows_zh" : "grid_rows_en");
+    RowMenuScene(main, rows);
     // The other pictures show the document as it was.
     main.CloseEditorWindows();
     ctx.Doc.Record = saved;
@@ -317,9 +317,10 @@ void ThemeScenes(AppContext& ctx, frmMain& main)
     main.OpenEditorWindow(NameChannelWindow);
 }
 
-// Every window but the channel window, each as it opens on this screen, in
-// both languages: the main window filling the screen, Option Features and
-// Local Information in it, then each dialog over it. Scene names carry tag
+// Every window, each as it opens on this screen, in both languages: the main
+// window filling the screen, the channel window (as opened, with a list
+// editor open, with rows selected and their menu), Option Features and Local
+// Information in it, then each dialog over it. Scene names carry tag
 // (the screen: "1280x800", "scale2").
 void FitScenes(AppContext& ctx, frmMain& main, const std::string& tag)
 {
@@ -340,6 +341,8 @@ void FitScenes(AppContext& ctx, frmMain& main, const std::string& tag)
         main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         Scene(name("main", lang).c_str());
         MenuScene(main, "mnuFile", name("filemenu", lang).c_str());
+        ChannelWindowScenes(ctx, main, name("channels", lang).c_str(), name("channels-editing", lang).c_str(),
+                            name("channels-rows", lang).c_str());
         for (const auto& [window, scene] : {std::pair{NameOptFeatures, "features"}, {NameLocalInformation, "message"}}) {
             main.CloseEditorWindows();
             main.OpenEditorWindow(window);
@@ -480,7 +483,7 @@ int main(int argc, char** argv)
     StoreMessageLine(ctx.Doc.Record.EmbeddedMessage[1], "CQ CQ DE TOUR");
     FeatureScenes(ctx, main, "features_en", "message_en", "emg_en");
     FillScreen(main);
-    ChannelWindowScenes(ctx, main, "grid_en", "grid_edit_en");
+    ChannelWindowScenes(ctx, main, "grid_en", "grid_edit_en", "grid_rows_en");
     HistoryScenes(ctx, main, "edit_menu_en", "recovery_en");
     ThemeScenes(ctx, main);
     main.setGeometry(40, 30, 1100, 720);
@@ -515,7 +518,7 @@ int main(int argc, char** argv)
         ShowOver(info, main, "emg_zh");
     }
     FillScreen(main);
-    ChannelWindowScenes(ctx, main, "grid_zh", "grid_edit_zh");
+    ChannelWindowScenes(ctx, main, "grid_zh", "grid_edit_zh", "grid_rows_zh");
     HistoryScenes(ctx, main, "edit_menu_zh", "recovery_zh");
     ThemeScenes(ctx, main);
     main.hide();

@@ -16,6 +16,8 @@ namespace mv::gui {
 namespace {
 
 constexpr int PanelHeight = 130;
+// Lower than this the picture's group rows run into one another.
+constexpr int MinPanelHeight = 100;
 constexpr int Gap = 4;
 constexpr double FontPixels = 10;
 
@@ -39,7 +41,7 @@ QSize BandPanel::sizeHint() const { return {600, PanelHeight}; }
 void BandPanel::ShowCaptions()
 {
     const int lang = ctx_.Lang();
-    toggle_->setText(Q(shown_ ? texts::BandPictureHide : texts::BandPictureShow, lang));
+    toggle_->setText(Q(shown_ && room_ ? texts::BandPictureHide : texts::BandPictureShow, lang));
     toggle_->adjustSize();
     update();
 }
@@ -58,11 +60,19 @@ void BandPanel::SetPictureShown(bool shown)
 
 void BandPanel::PlaceUnder(QWidget* grid, QWidget* closeButton)
 {
+    // A window too low for the picture beside a few rows of the grid leaves it
+    // out (its button says so and waits for more room).
+    QRect g = grid->geometry();
+    const bool room = g.height() / 2 >= MinPanelHeight;
+    if (room != room_) {
+        room_ = room;
+        toggle_->setEnabled(room_);
+        ShowCaptions();
+    }
     toggle_->adjustSize();
     toggle_->setGeometry(grid->x(), closeButton->y(), toggle_->width(), closeButton->height());
-    setVisible(shown_);
-    if (!shown_) return;
-    QRect g = grid->geometry();
+    setVisible(shown_ && room_);
+    if (!shown_ || !room_) return;
     const int height = std::min(PanelHeight, g.height() / 2);
     g.setHeight(g.height() - height - Gap);
     grid->setGeometry(g);

@@ -21,8 +21,9 @@ class BandPanel : public QWidget {
 public:
     BandPanel(AppContext& ctx, QWidget* window);
 
-    // Takes the panel's height from the bottom of grid (when shown) and puts
-    // the panel there, its button left on the row of the window's closeButton.
+    // Takes the panel's height from the bottom of grid (when shown and the
+    // grid is high enough to spare it) and puts the panel there, its button
+    // left on the row of the window's closeButton.
     void PlaceUnder(QWidget* grid, QWidget* closeButton);
     // Captions in the current language.
     void ShowCaptions();
@@ -47,6 +48,8 @@ private:
     AppContext& ctx_;
     QPushButton* toggle_ = nullptr;
     bool shown_ = true;
+    // The window leaves room for the picture.
+    bool room_ = true;
     std::vector<report::BandPictureHit> hits_;
 };
 

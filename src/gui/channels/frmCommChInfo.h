@@ -19,6 +19,7 @@
 // "no current cell".
 
 #include <QPersistentModelIndex>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -115,6 +116,8 @@ public:
     QString CellText(int row, int col) const;
 
     QSize sizeHint() const override;
+    // Small enough for any window area: the grid scrolls, the lists take more rows.
+    QSize minimumSizeHint() const override;
 
     // The commands on many rows (Edit menu, context menu, keys) and the
     // grid's context menu.
@@ -149,6 +152,15 @@ private:
     void InitShowGrid();
     void ChangShowByLanguage();
     void PlaceControls();
+    // Where the band, group and emergency labels and lists go in a window this
+    // wide: at their places in one row, or on more rows when it is narrower.
+    struct ListPlace {
+        QRect Label;
+        QRect List;
+    };
+    std::vector<ListPlace> ListPlaces(int width) const;
+    // The grid's top in a window this wide.
+    int GridTopFor(int width) const;
     void ShowTitle();
     void ApplyOptionColumns();
     // Column widths: the twip sizes, widened in step with a grid wider than at first.

@@ -60,7 +60,7 @@ public:
     void OpenEditorWindow(const QString& name);
     void CloseEditorWindows();
     void CascadeEditorWindows();
-    // Every editor window but the channel window inside the visible child area.
+    // Every editor window inside the visible child area.
     void FitEditorWindows();
     // Sets the window caption to the document's caption.
     void ShowDocumentCaption();

@@ -53,12 +53,11 @@ void frmMain::CascadeEditorWindows()
 
 void frmMain::FitEditorWindows()
 {
-    // The channel window is sized by the area's own rules (FollowChildArea);
-    // every other window keeps inside the visible area and scrolls its own controls.
+    // Every window keeps inside the visible area and scrolls its own controls
+    // (the channel window its grid), after the channel window has followed
+    // the area's size (FollowChildArea).
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() != NameChannelWindow && !sub->isMaximized() &&
-            !sub->isMinimized())
-            FitInArea(sub, mdiArea_);
+        if (sub->widget() && !sub->isMaximized() && !sub->isMinimized()) FitInArea(sub, mdiArea_);
 }
 
 void frmMain::OnTreeNode(const QString& key)

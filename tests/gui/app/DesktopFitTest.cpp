@@ -2,6 +2,7 @@
 // the channel grid following its window, captions without accelerator marks,
 // the port panel and the toolbar's context menu.
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 
 #include "gui/app/QtText.h"
 #include "gui/app/Twips.h"
+#include "gui/channels/BandPanel.h"
 #include "gui/channels/frmCommChInfo.h"
 #include "gui/GuiFixture.h"
 #include "gui/OneScreen.h"
@@ -75,18 +77,35 @@ TEST_F(DesktopFitTest, FirstStartHoldsTheChannelWindowAndItsCloseButton)
     EXPECT_TRUE(Visible(sub, sub->rect()));
 }
 
-TEST_F(DesktopFitTest, ASmallMainWindowScrollsToTheChannelWindowsLastControl)
+TEST_F(DesktopFitTest, ASmallMainWindowCutsTheChannelWindowToItsAreaWithCloseInSight)
 {
     store->WritePlacement({300, 300, 9000, 6000});
     Start();
     QMdiArea* area = main->WindowArea();
-    EXPECT_LT(area->viewport()->width(), ChannelSub()->width());
-    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
-    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    auto* close = ChannelSub()->widget()->findChild<QPushButton*>(QStringLiteral("CommandClose"));
-    EXPECT_TRUE(Visible(close, close->rect()));
+    QMdiSubWindow* sub = ChannelSub();
+    // The window lies inside the area; its grid scrolls instead, its lists
+    // take more rows, Close and the band picture's button stay in sight.
+    EXPECT_TRUE(Visible(sub, sub->rect()));
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    frmCommChInfo* w = Channels();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Grid()->verticalScrollBar()->isVisible(); }, 2000));
+    for (QPushButton* button : w->findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(w)) {
+            EXPECT_TRUE(Visible(button, button->rect())) << button->objectName().toStdString();
+        }
+    }
+    for (QComboBox* list : {w->BandList(), w->GroupList(), w->EmergencyList(0)}) {
+        EXPECT_TRUE(Visible(list, list->rect())) << list->objectName().toStdString();
+    }
+    // The band picture is drawn at a readable height or left out.
+    if (w->BandPicture()->isVisible()) {
+        EXPECT_GE(w->BandPicture()->height(), 100);
+    }
+    // The lists do not overlap one another or the grid.
+    EXPECT_FALSE(w->BandList()->geometry().intersects(w->GroupList()->geometry()));
+    EXPECT_FALSE(w->GroupList()->geometry().intersects(w->EmergencyList(0)->geometry()));
+    EXPECT_LE(w->EmergencyList(0)->geometry().bottom(), w->Grid()->geometry().top());
 }
 
 TEST_F(DesktopFitTest, SavedPlacementIsTheFramesAndOneOffEveryScreenIsCentred)

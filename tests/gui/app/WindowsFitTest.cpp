@@ -1,4 +1,4 @@
-// Every window but the channel window on the 1280x800 screen of this test
+// Every window on the 1280x800 screen of this test
 // program (DesktopFitTest.cpp sets it), in both languages: the main window and
 // its editors inside the screen, every dialog inside it, all buttons in sight;
 // and a placement stored at another scale or for a larger screen not reused.

@@ -1,4 +1,4 @@
-// Every window but the channel window at double scale on a 1920x1080 screen
+// Every window at double scale on a 1920x1080 screen
 // (960x540 logical pixels), in both languages: the main window and its
 // editors inside the screen, every dialog inside it, all buttons in sight.
 
