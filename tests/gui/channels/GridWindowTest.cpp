@@ -1,6 +1,7 @@
 // The window around the grid: groups, emergency channels, band, option
 // columns, captions, closing, and a procedure that fails.
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -125,6 +126,26 @@ TEST_F(GridTest, HidingTheOptionColumnsStoresAndClosesTheirEditor)
     dynamic_cast<ChannelGridColumns*>(Win())->SetOptionColumnsVisible(false);
     EXPECT_EQ(Channel(0, 1)->Echo, 0);
     EXPECT_TRUE(Win()->ListEditor(2)->isHidden());
+}
+
+TEST_F(GridTest, ScreenReadersReadTheCellsAndTheColumnTitles)
+{
+    SetChannels(0, {1, 5});
+    Reopen();
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Win()->Grid());
+    ASSERT_NE(grid, nullptr);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 60);
+    EXPECT_EQ(table->columnCount(), 12);
+    for (const auto& [row, col] : {std::pair{1, 1}, {5, 2}, {5, 11}, {2, 1}}) {
+        QAccessibleInterface* cell = table->cellAt(row - 1, col);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), Win()->CellText(row, col)) << row << "," << col;
+    }
+    EXPECT_EQ(table->cellAt(4, 0)->text(QAccessible::Name), QStringLiteral("5"));
+    EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("28.500000"));
+    EXPECT_EQ(table->columnDescription(1), Win()->CellText(0, 1));
 }
 
 TEST_F(GridTest, CaptionsTitlesAndListsInChinese)
