@@ -243,6 +243,7 @@ void frmCommChInfo::CommitEdit()
             // A refused text stays in the editor, nothing stored.
             if (!TypedFreqAccepted(text1_->text())) return;
             freqDelegate_->setModelData(text1_, model_, IndexOf(editRow_, editCol_));
+            if (chInfoOpen_) reShowGrid(editRow_);
             text1_->setText(CellText(editRow_, editCol_));
         } else if (editCol_ >= field::Busy) {
             SaveShowGridData();
@@ -261,7 +262,9 @@ void frmCommChInfo::StoreEditor(QWidget* editor, int row, int col)
         freqDelegate_->setModelData(editor, model_, IndexOf(row, col));
     else if (col >= field::Busy && col <= field::EncTone)
         listDelegates_[static_cast<std::size_t>(col - 3)]->setModelData(editor, model_, IndexOf(row, col));
-    if (chInfoOpen_) bandPanel_->update();
+    // The emergency lists show the stored choice again (refilled when a
+    // channel came or went), the band picture the new frequencies.
+    if (chInfoOpen_) reShowGrid(row);
 }
 
 void frmCommChInfo::ShowDocument()

@@ -79,6 +79,27 @@ TEST_F(GridTest, EmergencyListOffersTheGroupsChannelsInAscendingOrder)
     EXPECT_EQ(Emergency(ctx, 1), 11);
 }
 
+TEST_F(GridTest, AChannelAddedOrDeletedInTheGridKeepsTheEmergencyChoiceShown)
+{
+    SetChannels(0, {3, 9});
+    Emergency(ctx, 0) = 8;  // channel 9
+    Reopen();
+    QComboBox* list = Win()->EmergencyList(0);
+    ASSERT_EQ(list->currentText(), QStringLiteral("9"));
+    // Channel 1 comes with its receive frequency, channel 3 goes with it.
+    Click(1, 1);
+    Type("28.3");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Items(list), (QStringList{"1", "3", "9"}));
+    EXPECT_EQ(list->currentText(), QStringLiteral("9"));
+    Click(3, 1);
+    ClearEditor();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Items(list), (QStringList{"1", "9"}));
+    EXPECT_EQ(list->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(Emergency(ctx, 0), 8);
+}
+
 TEST_F(GridTest, OptionColumnsFollowSingleChangeData)
 {
     CloseGrid();
