@@ -310,7 +310,8 @@ std::vector<QWidget*> frmCommChInfo::FocusCycle() const
     std::vector<QWidget*> cycle{grid_, combo6_};
     const int group = combo6_->currentIndex();
     if (QComboBox* emergency = EmergencyList(group); emergency && emergency->isVisible()) cycle.push_back(emergency);
-    cycle.push_back(bandPanel_->ToggleButton());
+    // The band picture's button waits, disabled, in a window too low for the picture.
+    if (QWidget* toggle = bandPanel_->ToggleButton(); toggle->isEnabled()) cycle.push_back(toggle);
     cycle.push_back(commandClose_);
     return cycle;
 }

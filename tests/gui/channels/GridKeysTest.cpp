@@ -162,6 +162,29 @@ TEST_F(GridKeysTest, CtrlTabAndF6LeaveTheGridForTheWindowsControlsAndComeBack)
     EXPECT_EQ(Focused(), cycle[cycle.size() - 2]);
 }
 
+TEST_F(GridKeysTest, InAWindowTooLowForTheBandPictureCtrlTabPassesOverItsButton)
+{
+    SetChannels(0, {1});
+    Reopen();
+    frmCommChInfo* w = Win();
+    w->parentWidget()->resize(w->parentWidget()->width(), 330);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->BandPicture()->ToggleButton()->isEnabled(); }, 2000));
+    EXPECT_FALSE(w->BandPicture()->isVisible());
+    Click(1, 1);
+    const std::vector<QWidget*> cycle{w->GroupList(), w->EmergencyList(0),
+                                      w->findChild<QPushButton*>(QStringLiteral("CommandClose"))};
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Focused(), cycle[i]) << i;
+    }
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    ExpectFreqEditorAt(1, 1);
+    // Room again: the picture and its button come back.
+    w->parentWidget()->resize(w->parentWidget()->width(), 700);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->BandPicture()->isVisible(); }, 2000));
+    EXPECT_TRUE(w->BandPicture()->ToggleButton()->isEnabled());
+}
+
 TEST_F(GridKeysTest, CtrlPageDownAndUpSwitchTheGroupStoringTheOpenEditFirst)
 {
     SetChannels(0, {1});
