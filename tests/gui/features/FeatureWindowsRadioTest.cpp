@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QTableView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,6 +12,8 @@
 #include <map>
 #include <sstream>
 
+#include "core/channels/ChannelOps.h"
+#include "gui/channels/frmCommChInfo.h"
 #include "gui/dialogs/FrmEMG.h"
 #include "core/document/DocumentOps.h"
 #include "gui/features/FeatureWindowsFixture.h"
@@ -152,6 +156,53 @@ TEST_F(FeatureWindowsRadioTest, ReadEditAndWriteBackChangeExactlyTheEditedBytes)
     EXPECT_EQ(before[7561], 1);
     EXPECT_EQ(before[7584], 0xFF);
     EXPECT_EQ(Differences(expected, after), "");
+}
+
+TEST_F(FeatureWindowsRadioTest, AReadFillsTheChannelGridAndAGridEditLandsByteExactInTheRadio)
+{
+    Document doc;
+    ResetDocument(doc, ctx.Paths.InitFolder, "20260101");
+    ASSERT_TRUE(AddChannelRec(doc, 2, 0, "28.125000"));
+    ASSERT_TRUE(AddChannelRec(doc, 9, 0, "29.250000"));
+    RadioImage memory;
+    FillImage(memory);
+    EncodeDocument(doc, memory, codes);
+    WriteMemory(memory);
+    StartSim();
+    RunCommand("mnuReadFromRadio", "Read Data Completed.");
+    RunCommand("mnuWriteToRadio", "Write Data Completed.");
+    const RadioImage before = StopSim();
+
+    StartSim();
+    // The document read before is not saved; it need not be.
+    prompt.Then(PromptAnswer::No);
+    RunCommand("mnuReadFromRadio", "Read Data Completed.");
+    auto* grid = Open<frmCommChInfo>("mnuChannelInfo", QStringLiteral("frmCommChInfo"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->IsChInfoShown(); }));
+    EXPECT_EQ(grid->CellText(2, 1), QStringLiteral("28.125000"));
+    EXPECT_EQ(grid->CellText(9, 1), QStringLiteral("29.250000"));
+    EXPECT_TRUE(grid->CellText(3, 1).isEmpty());
+    // Channel 9's RX frequency typed anew, as a user does.
+    grid->Grid()->setCurrentIndex(grid->Grid()->model()->index(8, 1));
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->FreqEditor()->isVisible(); }));
+    grid->FreqEditor()->selectAll();
+    QTest::keyClicks(grid->FreqEditor(), QStringLiteral("29.3"));
+    QTest::keyClick(grid->FreqEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid->CellText(9, 1), QStringLiteral("29.300000"));
+    RunCommand("mnuWriteToRadio", "Write Data Completed.");
+    const RadioImage after = StopSim();
+
+    // The radio holds the edited document, and nothing else changed.
+    RadioImage expected = before;
+    EncodeDocument(ctx.Doc, expected, codes);
+    EXPECT_NE(Differences(before, expected), "");
+    EXPECT_EQ(Differences(expected, after), "");
+    Document back;
+    DecodeDocument(after, 0, back, codes);
+    const int p = FindChannelRecord(back.Record, 0, 9);
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(back.Record.Record(0, p).RxFreq.Str(), "29300000");
 }
 
 TEST_F(FeatureWindowsRadioTest, EmbeddedMessageShowsTheRadiosInformationModally)
