@@ -63,7 +63,7 @@ void KeptEditorDelegate::destroyEditor(QWidget*, const QModelIndex&) const
 FreqEditorDelegate::FreqEditorDelegate(QAbstractItemView* view)
     : KeptEditorDelegate(view, new QLineEdit(view->viewport()))
 {
-    editor_ = static_cast<QLineEdit*>(createEditor(nullptr, {}, {}));
+    editor_ = static_cast<QLineEdit*>(Kept());
     editor_->setObjectName(QStringLiteral("Text1"));
     // A frame in the highlight colour, so the open editor stands out on any row.
     editor_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0px; }"));
@@ -114,7 +114,7 @@ bool FreqEditorDelegate::eventFilter(QObject* watched, QEvent* event)
 ListEditorDelegate::ListEditorDelegate(QAbstractItemView* view, int k)
     : KeptEditorDelegate(view, new QComboBox(view->viewport()))
 {
-    editor_ = static_cast<QComboBox*>(createEditor(nullptr, {}, {}));
+    editor_ = static_cast<QComboBox*>(Kept());
     editor_->setObjectName(QStringLiteral("Combo8_%1").arg(k));
 }
 

@@ -45,6 +45,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
+protected:
+    QWidget* Kept() const { return kept_; }
+
 private:
     QWidget* kept_;
 };

@@ -1,7 +1,6 @@
 #include "gui/channels/ChannelTableModel.h"
 
 #include "core/channels/ChannelContext.h"
-#include "core/channels/ChannelRows.h"
 #include "core/channels/ChannelView.h"
 #include "core/text/ChannelTexts.h"
 #include "core/text/HistoryTexts.h"
@@ -62,7 +61,7 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     const int row = index.row() + 1;
     const int col = index.column();
-    const ChannelContext channels{ctx_.Doc, *ctx_.Prompt, ctx_.Lang()};
+    const ChannelContext channels = Channels();
     ChangeDocument(ctx_, StepCaption(row, col), [&] {
         lastEdit_ = IsFreqColumn(col) ? SaveChannelEdit(channels, row, col, U(value.toString()))
                                       : SaveChannelEdit(channels, row, col, value.toInt());
@@ -82,15 +81,20 @@ void ChannelTableModel::ShowTitles()
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
-void ChannelTableModel::FillRow(int row)
+ChannelContext ChannelTableModel::Channels() const { return ChannelContext{ctx_.Doc, *ctx_.Prompt, ctx_.Lang()}; }
+
+void ChannelTableModel::ClearRow(int row)
 {
     auto& cells = texts_[static_cast<std::size_t>(row - 1)];
     for (int c = field::First; c <= field::Last; ++c) cells[static_cast<std::size_t>(c)].clear();
-    const DataFileRecord& rec = ctx_.Doc.Record;
-    const int group = rec.SelectedGroup;
-    const int p = FindChannelRecord(rec, group, row);
-    if (p <= 0) return;
-    const auto shown = ChannelRowTexts(ChannelContext{ctx_.Doc, *ctx_.Prompt, ctx_.Lang()}, rec.Record(group, p));
+}
+
+void ChannelTableModel::FillRow(const ChannelContext& channels, const ChannelRecord& record)
+{
+    // A damaged record's channel number may have no row to show it in.
+    if (record.ChNo < 1 || record.ChNo > RowCount) return;
+    const auto shown = ChannelRowTexts(channels, record);
+    auto& cells = texts_[static_cast<std::size_t>(record.ChNo - 1)];
     for (int c = field::First; c <= field::Last; ++c)
         cells[static_cast<std::size_t>(c)] = Q(shown[static_cast<std::size_t>(c)]);
 }
@@ -99,26 +103,20 @@ void ChannelTableModel::ShowGroup()
 {
     const DataFileRecord& rec = ctx_.Doc.Record;
     const int group = rec.SelectedGroup;
-    for (auto& cells : texts_)
-        for (int c = field::First; c <= field::Last; ++c) cells[static_cast<std::size_t>(c)].clear();
-    // Record by record, as a damaged record's channel number may have no row.
-    const ChannelContext channels{ctx_.Doc, *ctx_.Prompt, ctx_.Lang()};
+    for (int r = 1; r <= RowCount; ++r) ClearRow(r);
+    const ChannelContext channels = Channels();
     const int count = ChannelRecordsInUse(rec, group);
-    for (int p = 1; p <= count; ++p) {
-        const ChannelRecord& record = rec.Record(group, p);
-        if (record.ChNo < 1 || record.ChNo > RowCount) continue;
-        const auto shown = ChannelRowTexts(channels, record);
-        auto& cells = texts_[static_cast<std::size_t>(record.ChNo - 1)];
-        for (int c = field::First; c <= field::Last; ++c)
-            cells[static_cast<std::size_t>(c)] = Q(shown[static_cast<std::size_t>(c)]);
-    }
+    for (int p = 1; p <= count; ++p) FillRow(channels, rec.Record(group, p));
     Q_EMIT dataChanged(index(0, field::First), index(RowCount - 1, field::Last));
 }
 
 void ChannelTableModel::ShowRow(int row)
 {
     if (row < 1 || row > RowCount) return;
-    FillRow(row);
+    ClearRow(row);
+    const DataFileRecord& rec = ctx_.Doc.Record;
+    const int group = rec.SelectedGroup;
+    if (const int p = FindChannelRecord(rec, group, row); p > 0) FillRow(Channels(), rec.Record(group, p));
     Q_EMIT dataChanged(index(row - 1, field::First), index(row - 1, field::Last));
 }
 

@@ -15,6 +15,7 @@
 
 #include <array>
 
+#include "core/channels/ChannelContext.h"
 #include "core/channels/ChannelOps.h"
 
 class QWidget;
@@ -62,7 +63,10 @@ Q_SIGNALS:
     void ChannelsAddedOrRemoved();
 
 private:
-    void FillRow(int row);
+    ChannelContext Channels() const;
+    void ClearRow(int row);
+    // Shows record in the row of its channel number.
+    void FillRow(const ChannelContext& channels, const ChannelRecord& record);
 
     AppContext& ctx_;
     QWidget* source_;

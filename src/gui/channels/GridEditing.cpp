@@ -19,7 +19,6 @@
 #include "gui/app/QtText.h"
 #include "core/channels/ChannelOps.h"
 #include "core/channels/FreqText.h"
-#include "core/base/NumberText.h"
 #include "gui/channels/BandPanel.h"
 #include "gui/channels/ChannelDelegates.h"
 #include "gui/channels/ChannelTableModel.h"
@@ -253,15 +252,16 @@ void frmCommChInfo::CommitEdit()
 
 void frmCommChInfo::StoreEditor(QWidget* editor, int row, int col)
 {
-    // The frequency editor closes first, so the cell entry that follows does
-    // not store it again; a list stays open until another cell's editor opens.
-    if (editor == text1_) HideEditor(editor);
     // The model stores it as one step with this window as its source and shows
     // the row again from the record (the record's value replaces what was typed).
-    if (editor == text1_)
+    // The frequency editor closes first, so the cell entry that follows does
+    // not store it again; a list stays open until another cell's editor opens.
+    if (editor == text1_) {
+        HideEditor(editor);
         freqDelegate_->setModelData(editor, model_, IndexOf(row, col));
-    else if (col >= field::Busy && col <= field::EncTone)
+    } else if (col >= field::Busy && col <= field::EncTone) {
         listDelegates_[static_cast<std::size_t>(col - 3)]->setModelData(editor, model_, IndexOf(row, col));
+    }
     // The emergency lists show the stored choice again (refilled when a
     // channel came or went), the band picture the new frequencies.
     if (chInfoOpen_) reShowGrid(row);
